@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/analytics.h"
+#include "platform/clock.h"
+#include "platform/device.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/social.h"
+
+namespace quillo::platform {
+
+/// Owns what the device supplies, which the game reaches through `prefs()`, `http()`, `now()` and their like. One is
+/// alive at a time. It is made after the engine, whose frames poll its requests and commit its preferences, and must
+/// outlive the engine's scenes.
+class Platform {
+public:
+    /// Throws std::runtime_error when the data folder cannot be used or another copy of the game holds it.
+    Platform(Settings settings, Clock& clock);
+    ~Platform();
+
+    struct Services;
+
+private:
+    std::unique_ptr<Services> services;
+};
+
+}  // namespace quillo::platform

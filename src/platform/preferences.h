@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quillo::platform {
+
+/// The player's save: integers and texts by key. Reads come from memory; changes reach the disk together, at the end
+/// of the frame.
+class Preferences {
+public:
+    using Value = std::variant<int, std::string>;
+
+    /// Opens the store in `folder`, making both if need be. Throws std::runtime_error when the folder cannot be used
+    /// or another copy of the game holds it.
+    explicit Preferences(const std::string& folder);
+    ~Preferences();
+
+    bool hasKey(std::string_view key) const { return find(key) != nullptr; }
+    const Value* find(std::string_view key) const;
+
+    /// A key that holds the other type reads as `fallback`.
+    int getInt(std::string_view key, int fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+
+    void setInt(std::string_view key, int value);
+    void setString(std::string_view key, std::string value);
+    void deleteKey(std::string_view key);
+    void deleteAll();
+
+    /// Stores every change since the last commit, all or nothing. After a failure the changes wait for the next one.
+    bool commit();
+
+    /// Commits, except that it pauses for some frames after a failure.
+    void endFrame();
+
+    /// Where an unreadable save was moved when the store opened. The player should be told.
+    const std::optional<std::string>& setAsidePath() const { return setAside; }
+
+private:
+    class Database;
+
+    void set(std::string_view key, Value value);
+
+    std::unique_ptr<Database> database;
+    std::map<std::string, Value, std::less<>> values;
+    std::set<std::string, std::less<>> changedKeys;
+    std::optional<std::string> setAside;
+    bool failing = false;
+    int framesUntilRetry = 0;
+};
+
+/// The running platform's preferences.
+Preferences& prefs();
+
+}  // namespace quillo::platform

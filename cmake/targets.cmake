@@ -18,3 +18,12 @@ function(quillo_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_USES} PRIVATE ${ARG_PRIVATE})
 endfunction()
+
+# Bakes a generated folder as if its files lay in assets/, after the target that writes it.
+function(quillo_asset_root folder target)
+  # Deferred, so that it does not matter whether the baker's folder has been read yet.
+  cmake_language(EVAL CODE "
+    cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+      CALL set_property TARGET assets APPEND PROPERTY QUILLO_ROOTS [[${folder}]])
+    cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]] CALL add_dependencies assets ${target})")
+endfunction()

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/render/graphic.h"
+#include "engine/render/sprite.h"
+
+namespace quillo::engine {
+
+/// Fills its node's rectangle with a sprite, or with its plain colour if it has none. It catches touches by default.
+/// A sprite with borders is drawn as a nine-slice.
+///
+/// Template fields: `sprite`, `preserveAspect`, `additive`, `grey`, `sliceScale`, `fill` ("horizontal", "vertical" or
+/// "radial"), `fillAmount`, `fillOrigin`.
+class Image : public Graphic {
+public:
+    enum class Fill { None, Horizontal, Vertical, Radial };
+
+    Image() { catchesTouches = true; }
+
+    const SpriteRef& sprite() const { return sprite_; }
+    void setSprite(const SpriteRef& sprite) { change(sprite_, sprite); }
+    /// Gives the node the sprite's own size.
+    void fitToSprite();
+    void setPreserveAspect(bool preserve) { change(preserveAspect_, preserve); }
+    bool grey() const { return grey_; }
+    void setGrey(bool grey) { change(grey_, grey); }
+
+    void setFill(Fill fill) { change(fill_, fill); }
+    float fillAmount() const { return fillAmount_; }
+    void setFillAmount(float amount);
+    /// 0 fills from the left, from the bottom, or clockwise from the top; 1 the other way.
+    int fillOrigin() const { return fillOrigin_; }
+    void setFillOrigin(int origin) { change(fillOrigin_, origin); }
+
+    void describe(Fields& fields) override;
+    void draw(DrawList& list) const override;
+
+private:
+    Rect area() const;
+    Rect filledPart(const Rect& area) const;
+    void drawRadial(DrawList& list, const Sprite& sprite, const Rect& area) const;
+
+    SpriteRef sprite_;
+    bool preserveAspect_ = false;
+    bool additive_ = false;
+    bool grey_ = false;
+    float sliceScale_ = 1;
+    Fill fill_ = Fill::None;
+    float fillAmount_ = 1;
+    int fillOrigin_ = 0;
+};
+
+/// Catches touches in its node's rectangle and draws nothing.
+class HitArea : public Graphic {
+public:
+    HitArea() { catchesTouches = true; }
+    void draw(DrawList&) const override {}
+};
+
+/// Cuts everything below its node to the node's rectangle, for drawing and for touches.
+class Mask final : public HitArea {
+public:
+    bool clipsChildren() const override { return true; }
+};
+
+}  // namespace quillo::engine

@@ -12,6 +12,8 @@ namespace {
 
 using SourceList = std::vector<const Source*>;
 
+/// The room builder's sources. What it makes of them arrives through a root of its own.
+constexpr std::string_view kRoomKitFolder = "rooms-kit";
 constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
 std::string digestOf(const SourceList& sources) {
@@ -120,7 +122,9 @@ Sources readSources(std::span<const fs::path> roots) {
     Sources sources;
     for (const fs::path& root : roots) {
         if (!fs::is_directory(root)) fail("{}: no such folder", root.string());
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        for (fs::recursive_directory_iterator walk(root); walk != end(walk); ++walk) {
+            const fs::directory_entry& entry = *walk;
+            if (entry.path() == root / kRoomKitFolder) walk.disable_recursion_pending();
             const std::string file = entry.path().filename();
             if (!entry.is_regular_file() || file.starts_with('.') || file.ends_with('~') || file.ends_with(".md"))
                 continue;

@@ -111,7 +111,7 @@ void repeat(xmlNode* symbol) {
 struct Document {
     std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> tree{nullptr, xmlFreeDoc};
     xmlNode* root = nullptr;
-    std::map<std::string, xmlNode*> byId;
+    std::multimap<std::string, xmlNode*> byId;
 
     explicit Document(const Source& source) {
         [[maybe_unused]] static const bool initialised = (xmlInitParser(), true);
@@ -156,7 +156,9 @@ public:
     std::string markup;
 
     void addThoseUsedBy(xmlNode* element) {
-        walk(element, [&](xmlNode* node) { present.insert(attributeOf(node, "id")); });
+        walk(element, [&](xmlNode* node) {
+            if (!is(node, "symbol")) present.insert(attributeOf(node, "id"));
+        });
         walk(element, [&](xmlNode* node) {
             for (const xmlAttr* attribute = node->properties; attribute; attribute = attribute->next) {
                 for (const auto& id : referencesIn(chars(attribute->name), valueOf(attribute))) add(id, node);
@@ -171,7 +173,10 @@ private:
     void add(const std::string& id, const xmlNode* user) {
         if (present.contains(id)) return;
         for (const Document& document : documents) {
-            if (const auto found = document.byId.find(id); found != document.byId.end()) {
+            for (auto [found, last] = document.byId.equal_range(id); found != last; ++found) {
+                // A sprite may share its name with the paint that fills it.
+                if (is(found->second, "symbol") && !is(user, "use")) continue;
+                present.insert(id);
                 markup += markupOf(found->second);
                 return addThoseUsedBy(found->second);
             }
@@ -183,13 +188,12 @@ private:
     std::set<std::string> present;
 };
 
-/// The markup of a symbol or a root as a plain group, which keeps its paint and leaves out its viewport.
+/// The markup of a symbol or a root as a nameless group, which keeps its paint and leaves out its viewport.
 std::string groupMarkup(xmlNode* node) {
-    const std::string name = chars(node->name);
-    xmlNodeSetName(node, xml("g"));
-    std::string markup = markupOf(node);
-    xmlNodeSetName(node, xml(name.c_str()));
-    return markup;
+    const std::unique_ptr<xmlNode, decltype(&xmlFreeNode)> group(xmlDocCopyNode(node, node->doc, 1), xmlFreeNode);
+    xmlNodeSetName(group.get(), xml("g"));
+    xmlUnsetProp(group.get(), xml("id"));
+    return markupOf(group.get());
 }
 
 Drawing draw(xmlNode* node, std::string name, std::span<const Document> documents, std::span<xmlNode* const> styles) {

@@ -8,14 +8,13 @@
 #include <utility>
 #include <vector>
 
-namespace quillo::engine {
-class Object;
-}
+#include "engine/routine/routine.h"
 
 namespace quillo::platform {
 
 class Form;
 class Transfer;
+class TransferPool;
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
@@ -48,7 +47,7 @@ struct HttpResponse {
     std::string_view header(std::string_view name) const;
 };
 
-/// A request in flight, which ends when this is destroyed. A routine keeps one as a local and waits for `done()`.
+/// A request in flight, which ends when this is destroyed. A routine keeps one as a local and awaits `finished()`.
 class [[nodiscard]] HttpCall {
 public:
     explicit HttpCall(std::unique_ptr<Transfer> transfer);
@@ -57,6 +56,9 @@ public:
     ~HttpCall();
 
     bool done() const;
+    engine::Wait finished() const {
+        return engine::until([this] { return done(); });
+    }
 
     /// The share of the reply that has come, from 0 to 1.
     float progress() const;
@@ -79,9 +81,9 @@ public:
     HttpCall start(HttpRequest request);
 
     /// Calls back in a later frame. The request ends, without a call, if `owner` is destroyed first.
-    void send(engine::Object& owner, HttpRequest request, Callback callback);
+    void send(const engine::Object& owner, HttpRequest request, Callback callback);
 
-    /// Sends a request whose outcome nobody looks at.
+    /// Sends a request whose outcome nobody looks at. Only one that cannot be made at all is logged.
     void sendAndForget(HttpRequest request);
 
     /// Blocks until the request has ended.
@@ -103,9 +105,10 @@ private:
     static constexpr float kLongestWait = 600;
 
     struct Pending;
-    class Session;
 
-    std::unique_ptr<Session> session;
+    void dropOrphans();
+
+    std::shared_ptr<TransferPool> pool;
     std::vector<Pending> pending;
     float timeoutLimit = kLongestWait;
 };

@@ -13,8 +13,8 @@
 namespace quillo::platform {
 
 /// Owns what the device supplies, which the game reaches through `prefs()`, `http()`, `now()` and their like. One is
-/// alive at a time. It is made after the engine, whose frames poll its requests and commit its preferences, and must
-/// outlive the engine's scenes.
+/// alive at a time. It is made after the engine, whose frames poll its requests and commit its preferences, and it
+/// shuts the engine's scenes down before it goes, since they may save on their way out.
 class Platform {
 public:
     /// Throws std::runtime_error when the data folder cannot be used or another copy of the game holds it.

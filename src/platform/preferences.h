@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,12 +44,16 @@ public:
 
 private:
     class Database;
+    class FolderLock;
+    using Values = std::map<std::string, Value, std::less<>>;
+    using Keys = std::set<std::string, std::less<>>;
 
     void set(std::string_view key, Value value);
 
+    std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
-    std::map<std::string, Value, std::less<>> values;
-    std::set<std::string, std::less<>> changedKeys;
+    Values values;
+    Keys changedKeys;
     std::optional<std::string> setAside;
     bool failing = false;
     int framesUntilRetry = 0;

@@ -36,7 +36,7 @@ public:
     const std::vector<std::string>& grantedPermissions() const { return permissions; }
 
     /// Shows the login card, and calls back when it closes unless `owner` has gone.
-    void logIn(std::vector<std::string> readPermissions, engine::Object& owner, LoginCallback callback);
+    void logIn(std::vector<std::string> readPermissions, const engine::Object& owner, LoginCallback callback);
     void logOut();
 
     /// The request for a graph path such as "/me". While logged out it has no address, and so fails.

@@ -6,18 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/text.h"
+
 namespace quillo::platform {
-
-/// The text without white space at either end.
-std::string_view trim(std::string_view text);
-
-/// The pieces between separators, empty ones included. They point into `text`.
-std::vector<std::string_view> split(std::string_view text, char separator);
 
 /// A whole decimal number that fits the type, with nothing but white space around it.
 template <typename Integer = int>
 std::optional<Integer> parseInt(std::string_view text) {
-    text = trim(text);
+    text = engine::trim(text);
     Integer value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;

@@ -1,0 +1,147 @@
+#include "core/loading/asset_load.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "core/loading/loading_view.h"
+#include "core/loading/quillo_asset_bundles_master.h"
+#include "engine/base/log.h"
+#include "engine/resources/resources.h"
+#include "platform/bundle_cache.h"
+#include "platform/digest.h"
+#include "platform/http.h"
+#include "platform/preferences.h"
+
+namespace quillo {
+namespace {
+
+using Master = QuilloAssetBundlesMaster;
+
+constexpr const char* kManifestBundle = "AssetBundles";
+constexpr const char* kVersionFile = "AssetBundles.manifest";
+constexpr const char* kNoManifest = "There is not the Asset Bundle Manifest downloaded.";
+constexpr float kTimeoutSeconds = 300;
+
+/// The manifest is small, so it shows no progress of its own until it is there.
+constexpr float kManifestProgress = 0.01f;
+
+platform::HttpCall download(const std::string& name) {
+    return platform::http().start({.url = Master::FetchDownloadUri(name),
+                                   .timeoutSeconds = kTimeoutSeconds,
+                                   .maxBodyBytes = platform::kMaxBundleBytes});
+}
+
+/// Why `read` refused the bytes, if it did.
+std::optional<std::string> refusal(const std::function<void(const std::string&)>& read, const std::string& bytes) {
+    try {
+        read(bytes);
+        return std::nullopt;
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+}
+
+std::shared_ptr<engine::Resources> resourcesOf(platform::BundleFiles files,
+                                               std::shared_ptr<engine::Resources> fallback) {
+    auto reader = [files = std::move(files)](const std::string& file) -> std::optional<std::string> {
+        const auto found = files.find(file);
+        return found == files.end() ? std::nullopt : std::optional(found->second);
+    };
+    return std::make_shared<engine::Resources>(std::move(reader), std::move(fallback));
+}
+
+}  // namespace
+
+engine::Routine AssetLoad::run(std::string assetName, std::string bundleName) {
+    co_await FetchManifest();
+    if (!manifest || !manifest->bundles.contains(bundleName)) co_return;
+
+    std::vector<engine::RoutineHandle> loads{engine::startRoutine(*this, LoadBundle(bundleName))};
+    for (const std::string& dependency : manifest->bundles[bundleName].dependencies) {
+        loads.push_back(engine::startRoutine(*this, LoadBundle(dependency)));
+    }
+    for (const engine::RoutineHandle& load : loads) {
+        if (load.running()) co_await load;
+    }
+    takeAsset(assetName, bundleName);
+}
+
+engine::Routine AssetLoad::FetchManifest() {
+    const auto versionFile = download(kVersionFile);
+    co_await versionFile.finished();
+    const int stored = platform::prefs().getInt(Master::VERSION_PREF, -1);
+    const int remote =
+        versionFile.response().ok() ? parseManifestVersion(versionFile.response().body).value_or(-1) : -1;
+    const int inUse = std::max(stored, remote);
+
+    co_await fetch(kManifestBundle, platform::md5(kManifestBundle + std::to_string(inUse)),
+                   [this](const std::string& bytes) {
+                       manifest = AssetBundleManifest::read(platform::unpackBundle(bytes));
+                       if (!manifest) throw std::runtime_error(kNoManifest);
+                   });
+    // A version that could not be read must not replace the stored one: the cached manifest is found by it.
+    if (manifest) platform::prefs().setInt(Master::VERSION_PREF, remote > 0 ? remote : inUse);
+}
+
+engine::Routine AssetLoad::LoadBundle(std::string bundleName) {
+    const auto listed = manifest->bundles.find(bundleName);
+    if (listed == manifest->bundles.end()) co_return;
+    const std::string& hash = listed->second.hash;
+    co_await fetch(bundleName, hash, [&](const std::string& bytes) {
+        if (platform::md5(bytes) != hash) throw std::runtime_error("it does not match the manifest's hash");
+        bundles[bundleName] = platform::unpackBundle(bytes);
+    });
+}
+
+engine::Routine AssetLoad::fetch(std::string name, std::string cacheKey, Reader read) {
+    if (const auto cached = platform::bundleCache().read(name, cacheKey); cached && !refusal(read, *cached)) {
+        OnDownloadProgress(name, 1);
+        co_return;
+    }
+
+    LoadingView::SetProgressVisible(true);
+    OnDownloadProgress(name, 0);
+    const auto call = download(name);
+    while (!call.done()) {
+        OnDownloadProgress(name, name == kManifestBundle ? kManifestProgress : call.progress());
+        co_await engine::nextFrame();
+    }
+
+    const platform::HttpResponse& response = call.response();
+    if (!response.ok()) {
+        RaiseError(response.error);
+    } else if (const auto reason = refusal(read, response.body)) {
+        RaiseError(*reason == kNoManifest ? *reason : fmt::format("The bundle {} is refused: {}", name, *reason));
+    } else {
+        platform::bundleCache().store(name, cacheKey, response.body);
+        OnDownloadProgress(name, 1);
+    }
+}
+
+void AssetLoad::takeAsset(const std::string& assetName, const std::string& bundleName) {
+    auto own = bundles.extract(bundleName);
+    if (!own) return;
+    auto resources = engine::resources().shared_from_this();
+    for (auto& [name, files] : bundles) resources = resourcesOf(std::move(files), resources);
+    try {
+        asset = resourcesOf(std::move(own.mapped()), resources)->findTemplate(assetName);
+    } catch (const engine::LoadError& error) {
+        RaiseError(error.what());
+    }
+}
+
+void AssetLoad::OnDownloadProgress(const std::string& name, float value) {
+    DownloadProgress[name] = value;
+    float sum = 0;
+    for (const auto& [key, progress] : DownloadProgress) sum += progress;
+    LoadingView::SetProgress(std::clamp(sum / static_cast<float>(DownloadProgress.size()), 0.0f, 1.0f));
+}
+
+void AssetLoad::RaiseError(const std::string& error) {
+    if (std::exchange(errorRaised, true)) return;
+    engine::log::warning("[AssetBundles] {}", error);
+    Master::OnError()(error);
+}
+
+}  // namespace quillo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/routine/routine.h"
+#include "platform/clock.h"
+
+namespace quillo {
+
+/// The time according to a web site, which the player cannot change by setting the device's clock.
+class InternetTime {
+public:
+    using Callback = std::function<void(std::optional<platform::Instant>)>;
+
+    /// Calls back with the "date" header of the configured page, or with none when the page or the header is missing.
+    /// With no page configured the device's clock stands in. A header that is no date ends the routine, and any that
+    /// waits on it, without a call.
+    static engine::Routine RequestTime(Callback callback);
+};
+
+}  // namespace quillo

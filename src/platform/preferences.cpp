@@ -1,0 +1,260 @@
+#include "platform/preferences.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/base/log.h"
+
+namespace quillo::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFramesBetweenRetries = 30;
+
+struct SqlError : std::runtime_error {
+    explicit SqlError(sqlite3* connection)
+        : std::runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
+    explicit SqlError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
+
+    /// Whether the file itself is at fault. A full disk, or another program using the file, is no reason to move it.
+    bool blamesFile() const {
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    }
+
+    int code;
+};
+
+/// Moves a database and its journal to a name that is still free, and returns that name.
+std::string moveAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int n = 2; fs::exists(aside); ++n) aside = fmt::format("{}.unreadable-{}", path, n);
+    for (const char* suffix : {"-wal", "-shm", ""}) {
+        if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
+    }
+    return aside;
+}
+
+}  // namespace
+
+/// Keeps other copies of the game out of a folder. The system lets go of it when the process dies.
+class Preferences::FolderLock {
+public:
+    explicit FolderLock(const std::string& folder) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (!error) descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0) {
+            throw std::runtime_error(
+                fmt::format("Cannot save in {}: {}", folder, error ? error.message() : std::strerror(errno)));
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(descriptor);
+            throw std::runtime_error(fmt::format("Another copy of the game is already using {}", folder));
+        }
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock() { close(descriptor); }
+
+private:
+    int descriptor = -1;
+};
+
+/// The table on disk. Every failure is an SqlError.
+class Preferences::Database {
+public:
+    /// Opens the file and reads all of it into `values`.
+    Database(const std::string& path, Values& values) {
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open(path.c_str(), &opened);
+        connection.reset(opened);
+        expect(result, SQLITE_OK);
+        // Until the file has proved readable, closing must leave it and its journal as they were found.
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        execute(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+        store = prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
+        erase = prepare("DELETE FROM prefs WHERE key = ?1");
+        checkIntegrity();
+        values = readAll();
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    }
+
+    /// Makes the rows of `keys` agree with `values`, in one transaction.
+    void write(const Keys& keys, const Values& values) {
+        execute("BEGIN IMMEDIATE");
+        try {
+            for (const std::string& key : keys) {
+                const auto entry = values.find(key);
+                writeRow(key, entry == values.end() ? nullptr : &entry->second);
+            }
+            execute("COMMIT");
+        } catch (const SqlError&) {
+            sqlite3_exec(connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+
+private:
+    struct Close {
+        void operator()(sqlite3* connection) const { sqlite3_close(connection); }
+        void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Close>;
+
+    void expect(int result, int wanted) const {
+        if (result != wanted) throw SqlError(connection.get());
+    }
+
+    void execute(const char* sql) { expect(sqlite3_exec(connection.get(), sql, nullptr, nullptr, nullptr), SQLITE_OK); }
+
+    Statement prepare(const char* sql) {
+        sqlite3_stmt* statement = nullptr;
+        expect(sqlite3_prepare_v2(connection.get(), sql, -1, &statement, nullptr), SQLITE_OK);
+        return Statement(statement);
+    }
+
+    static std::string text(const Statement& row, int column) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row.get(), column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(row.get(), column)) : std::string();
+    }
+
+    /// A damaged index would go unnoticed by reading the rows, and then fail every write.
+    void checkIntegrity() {
+        const Statement check = prepare("PRAGMA quick_check(1)");
+        expect(sqlite3_step(check.get()), SQLITE_ROW);
+        if (text(check, 0) != "ok") throw SqlError(SQLITE_CORRUPT);
+    }
+
+    Values readAll() {
+        using Limits = std::numeric_limits<int>;
+        Values values;
+        const Statement row = prepare("SELECT key, value FROM prefs");
+        int result = 0;
+        while ((result = sqlite3_step(row.get())) == SQLITE_ROW) {
+            if (sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER) {
+                const sqlite3_int64 number = sqlite3_column_int64(row.get(), 1);
+                values[text(row, 0)] =
+                    static_cast<int>(std::clamp<sqlite3_int64>(number, Limits::min(), Limits::max()));
+            } else {
+                values[text(row, 0)] = text(row, 1);
+            }
+        }
+        expect(result, SQLITE_DONE);
+        return values;
+    }
+
+    void writeRow(const std::string& key, const Value* value) {
+        sqlite3_stmt* statement = value ? store.get() : erase.get();
+        const auto bindText = [&](int index, const std::string& text) {
+            sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+        };
+        bindText(1, key);
+        if (const auto* number = std::get_if<int>(value)) sqlite3_bind_int(statement, 2, *number);
+        if (const auto* text = std::get_if<std::string>(value)) bindText(2, *text);
+        sqlite3_step(statement);
+        expect(sqlite3_reset(statement), SQLITE_OK);
+    }
+
+    std::unique_ptr<sqlite3, Close> connection;
+    Statement store;
+    Statement erase;
+};
+
+Preferences::Preferences(const std::string& folder) : lock(std::make_unique<FolderLock>(folder)) {
+    const std::string path = folder + "/prefs.sqlite";
+    while (!database) {
+        try {
+            database = std::make_unique<Database>(path, values);
+        } catch (const SqlError& error) {
+            if (setAside || !error.blamesFile() || !fs::exists(path)) {
+                throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}", path, error.what()));
+            }
+            setAside = moveAside(path);
+            engine::log::error("[Preferences] {} cannot be read ({}); it is kept as {}", path, error.what(), *setAside);
+        }
+    }
+}
+
+Preferences::~Preferences() {
+    commit();
+}
+
+const Preferences::Value* Preferences::find(std::string_view key) const {
+    const auto entry = values.find(key);
+    return entry == values.end() ? nullptr : &entry->second;
+}
+
+int Preferences::getInt(std::string_view key, int fallback) const {
+    const auto* number = std::get_if<int>(find(key));
+    return number ? *number : fallback;
+}
+
+std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
+    const auto* text = std::get_if<std::string>(find(key));
+    return text ? *text : std::string(fallback);
+}
+
+void Preferences::setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void Preferences::setString(std::string_view key, std::string value) {
+    set(key, std::move(value));
+}
+
+void Preferences::set(std::string_view key, Value value) {
+    if (const Value* stored = find(key); stored && *stored == value) return;
+    values.insert_or_assign(std::string(key), std::move(value));
+    changedKeys.emplace(key);
+}
+
+void Preferences::deleteKey(std::string_view key) {
+    const auto entry = values.find(key);
+    if (entry == values.end()) return;
+    changedKeys.insert(entry->first);
+    values.erase(entry);
+}
+
+void Preferences::deleteAll() {
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    values.clear();
+}
+
+bool Preferences::commit() {
+    if (changedKeys.empty()) return true;
+    try {
+        database->write(changedKeys, values);
+    } catch (const SqlError& error) {
+        if (!failing) engine::log::error("[Preferences] Saving failed and will be tried again: {}", error.what());
+        failing = true;
+        framesUntilRetry = kFramesBetweenRetries;
+        return false;
+    }
+    if (failing) engine::log::info("[Preferences] Saving works again");
+    failing = false;
+    framesUntilRetry = 0;
+    changedKeys.clear();
+    return true;
+}
+
+void Preferences::endFrame() {
+    if (framesUntilRetry > 0) {
+        --framesUntilRetry;
+    } else {
+        commit();
+    }
+}
+
+}  // namespace quillo::platform

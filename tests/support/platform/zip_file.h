@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "platform/bundle.h"
+
+namespace quillo::test {
+
+/// The bytes of a zip file that holds `files`.
+std::string zipOf(const platform::BundleFiles& files);
+
+}  // namespace quillo::test

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <iterator>
 #include <set>
 #include <string>
 #include <string_view>
@@ -149,7 +147,6 @@ private:
 
     int life = 0;
     platform::Instant lifeIncreased;
-    std::array<int, std::size(kBoosterTypes)> boosterAssets{};
     std::set<BoosterType> boosters;
     std::vector<int> scoreList;
     std::vector<int> starsList;

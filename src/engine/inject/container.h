@@ -25,7 +25,7 @@ struct BindingName {
 };
 
 /// How one type is supplied. Unless it is made a singleton, each request makes a new object.
-class Binding : public std::enable_shared_from_this<Binding> {
+class Binding {
 public:
     Binding& asSingleton();
     /// May be given several times; the binding then answers to each name, and no longer to none.
@@ -37,12 +37,11 @@ public:
 private:
     friend class Container;
 
-    Container* container_ = nullptr;
     const std::type_info* type_ = nullptr;
     std::vector<BindingName> names_;
     std::shared_ptr<void> (*make_)() = nullptr;
     void (*fill_)(void*, Container&) = nullptr;
-    std::function<void*()> lookUp_;
+    std::function<void*(Container&)> lookUp_;
     void* instance_ = nullptr;
     bool singleton_ = false;
     bool shared_ = false;
@@ -74,19 +73,23 @@ public:
     template <class Type>
     Binding& bindInstance(Type& instance) {
         Binding& binding = add(typeid(Type));
-        binding.lookUp_ = [object = &instance] { return object; };
+        binding.lookUp_ = [object = &instance](Container&) { return object; };
         return binding;
     }
     /// Answers requests for `Interface` with whatever is bound to `Class`.
     template <class Interface, class Class>
     Binding& alias(BindingName className = {}) {
         Binding& binding = add(typeid(Interface));
-        binding.lookUp_ = [this, className] { return static_cast<Interface*>(&get<Class>(className)); };
+        binding.lookUp_ = [className](Container& container) {
+            return static_cast<Interface*>(&container.get<Class>(className));
+        };
         return binding;
     }
 
     /// Makes the other container's cross-context bindings visible here. They live as long as any container has them.
-    void attachTo(const Container& other);
+    void attachTo(Container& other);
+    /// Destroys the bindings that are not shared, and their objects.
+    void clearLocal();
 
     /// The bound object. A new one that this makes is kept for as long as the container.
     template <class Type>
@@ -109,7 +112,6 @@ public:
     void fill(Class& object);
 
 private:
-    friend class Binding;
     using Key = std::tuple<std::type_index, std::type_index, int>;
 
     Binding& add(const std::type_info& type);
@@ -118,6 +120,7 @@ private:
     void* resolve(Binding& binding);
     std::shared_ptr<void> create(Binding& binding);
     void index();
+    const std::shared_ptr<Container>& shared();
 
     std::vector<std::shared_ptr<Binding>> unindexed_;
     std::map<Key, std::shared_ptr<Binding>> bindings_;

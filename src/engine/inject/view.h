@@ -17,6 +17,7 @@ public:
     virtual void inject(Injector&) {}
 
 private:
+    friend class ContextView;
     void onAttach() override;
 };
 
@@ -27,6 +28,9 @@ public:
     ContextView() = default;
     /// For a scene that is built in code.
     explicit ContextView(std::shared_ptr<Context> context) : context_(std::move(context)) {}
+
+    /// Takes the context's own bindings with it, even if the context is kept for those it shares.
+    ~ContextView() override;
 
     Context& context() const { return *context_; }
     void describe(Fields& fields) override;

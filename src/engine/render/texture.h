@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/object.h"
+
+namespace quillo::engine {
+
+/// Rows of red, green, blue and alpha bytes, premultiplied, top row first.
+struct Pixmap {
+    static constexpr int kBytesPerPixel = 4;
+
+    Pixmap(int width, int height)
+        : width(width), height(height), bytes(static_cast<std::size_t>(width) * height * kBytesPerPixel) {}
+
+    int pitch() const { return width * kBytesPerPixel; }
+    std::uint8_t* at(int x, int y) { return bytes.data() + offset(x, y); }
+    const std::uint8_t* at(int x, int y) const { return bytes.data() + offset(x, y); }
+
+    int width;
+    int height;
+    std::vector<std::uint8_t> bytes;
+
+private:
+    std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kBytesPerPixel; }
+};
+
+/// Takes the channels as they are stored. Throws LoadError, naming `file`.
+std::shared_ptr<Pixmap> decodePng(const std::string& bytes, const std::string& file);
+
+/// A picture that can be drawn. The window asks for its pixels when it first draws it, and not before.
+class Texture : public Object {
+public:
+    /// Throws LoadError.
+    virtual std::shared_ptr<const Pixmap> pixmap() const = 0;
+    /// The same picture without its colour.
+    Texture& grey();
+
+    /// The rows that have changed since the window last took the pixels; the window resets them.
+    int firstChangedRow = 0;
+    int changedRowEnd = 0;
+
+private:
+    std::unique_ptr<Texture> grey_;
+};
+
+}  // namespace quillo::engine

@@ -1,0 +1,81 @@
+#include "engine/ui/label.h"
+
+#include <cmath>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/glyph_cache.h"
+#include "engine/resources/fields.h"
+#include "engine/resources/resources.h"
+
+namespace quillo::engine {
+
+void Label::setText(std::string text) {
+    stale_ |= change(text_, text);
+}
+
+bool Label::setFont(const std::string& path) {
+    if (!Font::find(path)) return false;
+    stale_ |= change(font_, path);
+    return true;
+}
+
+void Label::setStyle(const TextStyle& style) {
+    style_ = style;
+    stale_ = true;
+    changed();
+}
+
+const TextLayout& Label::layout() const {
+    if (const Rect area = node().rect(); stale_ || area != laidOutIn_) {
+        Font* font = Font::find(font_);
+        if (!font) throw LoadError(font_ + ".json", "", "no such font");
+        layout_ = layOutText(text_, *font, style_, area);
+        laidOutIn_ = area;
+        stale_ = false;
+    }
+    return layout_;
+}
+
+void Label::describe(Fields& fields) {
+    Graphic::describe(fields);
+    fields.field("text", text_);
+    if (const auto font = fields.take("font"); font && !setFont(font->as<std::string>())) font->fail("unknown font");
+    if (const auto size = fields.take("fontSize")) {
+        size->read(style_.fontSize);
+        if (style_.fontSize < 1) size->fail("the size must be at least 1");
+    }
+    fields.choice("align", style_.alignment.x, {{"left", 0.0f}, {"center", 0.5f}, {"right", 1.0f}});
+    fields.choice("verticalAlign", style_.alignment.y, {{"bottom", 0.0f}, {"middle", 0.5f}, {"top", 1.0f}});
+    fields.field("wrap", style_.wrap);
+    fields.field("shrink", style_.shrink);
+    fields.field("lineSpacing", style_.lineSpacing);
+    fields.field("richText", style_.richText);
+    fields.field("outline", outline_);
+    fields.field("outlineColor", outlineColor_);
+    fields.field("weight", weight_);
+}
+
+void Label::draw(DrawList& list) const {
+    const TextLayout& text = layout();
+    const Affine& transform = node().worldTransform();
+    const int pixelSize = GlyphCache::pixelSizeFor(text.fontSize * list.pixelsPerUnit(transform));
+    GlyphCache& cache = perRun<GlyphCache>();
+
+    const auto drawGlyphs = [&](float stroke, const auto& colorOf) {
+        const auto strokePixels = static_cast<int>(std::lround(stroke * static_cast<float>(pixelSize)));
+        for (const PlacedGlyph& placed : text.glyphs) {
+            if (!placed.face) continue;
+            const auto& glyph = cache.glyph(*placed.face, placed.character, pixelSize, strokePixels);
+            if (!glyph.texture) continue;
+            const Rect area{placed.pen + glyph.area.min * text.fontSize, placed.pen + glyph.area.max * text.fontSize};
+            list.quad(glyph.texture, transform, area, glyph.uv, colorOf(placed));
+        }
+    };
+    if (outline_ > 0) {
+        drawGlyphs(weight_ + outline_ / style_.fontSize,
+                   [&](const PlacedGlyph&) { return outlineColor_.withAlpha(outlineColor_.a * alpha()); });
+    }
+    drawGlyphs(weight_, [&](const PlacedGlyph& placed) { return placed.color.value_or(color()).withAlpha(alpha()); });
+}
+
+}  // namespace quillo::engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/audio/mute_toggles.h"
 #include "engine/base/event.h"
 #include "engine/inject/view.h"
 
@@ -7,7 +8,6 @@ namespace quillo {
 
 namespace engine {
 class Button;
-class Toggle;
 }  // namespace engine
 
 /// The menu that folds out of a settings button: two sound toggles and a Home button. A toggle that is on means muted.
@@ -25,8 +25,6 @@ public:
     void SetEnabled(bool value);
 
     void OnHomeButtonClicked();
-    void OnBGMButtonToggled();
-    void OnSFXButtonToggled();
 
 protected:
     void onCreate() override;
@@ -36,9 +34,8 @@ protected:
     void SetButtonVisible(engine::Node* button, const engine::Node* anchor, bool show);
 
     engine::Handle<engine::Button> bSettings;
-    engine::Handle<engine::Toggle> toggleBGM;
+    MuteToggles sound;
     engine::Handle<engine::Node> bgmAnchor;
-    engine::Handle<engine::Toggle> toggleSFX;
     engine::Handle<engine::Node> sfxAnchor;
     engine::Handle<engine::Node> gHome;
     engine::Handle<engine::Node> homeAnchor;

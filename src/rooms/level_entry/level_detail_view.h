@@ -1,0 +1,55 @@
+#pragma once
+
+#include <vector>
+
+#include "core/observer.h"
+#include "core/popups/popup_view.h"
+
+namespace quillo {
+
+namespace engine {
+class ScrollView;
+}
+
+class BoosterButtonView;
+class FacebookManager;
+class LevelLoadCommand;
+class LevelRequestCommand;
+class QuilloTextLocalization;
+
+/// The last screen before a level: its goals, the pre-level boosters, the friends' scores and the Play button.
+class LevelDetailView : public PopupView, public ObserverInterface {
+public:
+    void inject(engine::Injector& injector) override;
+    void describe(engine::Fields& fields) override;
+
+    using PopupView::OnCancel;
+    using PopupView::Show;
+    void ShowOnOpen(Player& player, engine::Callback) override { Show(player, true); }
+    /// Offers the player's chosen level. Without `isPlay` it is a replay, which cannot be cancelled.
+    void Show(const Player& player, bool isPlay);
+    void OnCancel() override;
+
+    void OnPlay();
+    void InviteFacebookFriends();
+    void Update(ObservationSubjectInterface* theChangedSubject) override;
+
+protected:
+    void onStart() override;
+
+private:
+    void LoadLevel();
+
+    LevelRequestCommand* levelRequestCommand = nullptr;
+    LevelLoadCommand* levelLoadCommand = nullptr;
+    FacebookManager* facebookManager = nullptr;
+
+    engine::Handle<QuilloTextLocalization> levelText;
+    engine::Handle<QuilloTextLocalization> playButtonText;
+    std::vector<engine::Handle<BoosterButtonView>> boosterButtonViews;
+    engine::Handle<engine::Node> friendScoreSectionView;
+    int levelNumber = 0;
+    bool isReplay = false;
+};
+
+}  // namespace quillo

@@ -34,8 +34,11 @@ void LevelObjectiveInterface::clear() {
 void LevelObjectiveInterface::setGoal(GoalDescriptor descriptor, int amount) {
     goalsList.emplace_back(descriptor, amount);
     flyerGoalsList.clear();
-    for (const LevelGoal& goal : goalsList) flyerGoalsList.push_back(&goal);
-    std::ranges::stable_sort(flyerGoalsList, {}, GetFlyerGoalPriority);
+    for (const LevelGoal& goal : goalsList) {
+        const auto place =
+            std::ranges::upper_bound(flyerGoalsList, GetFlyerGoalPriority(&goal), {}, GetFlyerGoalPriority);
+        flyerGoalsList.insert(place, &goal);
+    }
 }
 
 void LevelObjectiveInterface::ResetGoalProgress() {

@@ -85,6 +85,13 @@ public:
         };
         return binding;
     }
+    /// Answers requests for `Type` with a member of whatever is bound to `Owner`.
+    template <class Type, class Owner>
+    Binding& bindMember(Type Owner::* member) {
+        Binding& binding = add(typeid(Type));
+        binding.lookUp_ = [this, member] { return &(get<Owner>().*member); };
+        return binding;
+    }
 
     /// Makes the other container's cross-context bindings visible here. They live as long as any container has them.
     void attachTo(Container& other);

@@ -16,6 +16,8 @@ endif()
 
 # No fused multiply-add: a seed must give the same game on every processor.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
+# libstdc++ 12 uses a function that it deprecates itself, in std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=lld-19)
 
 # Linked by everything that runs inside the game. The asset tools do without, so both presets bake equally fast.

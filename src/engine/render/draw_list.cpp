@@ -14,7 +14,6 @@ std::uint8_t toByte(float channel) {
 
 void DrawList::reset(const Affine& worldToScreen) {
     vertices_.clear();
-    indices_.clear();
     batches_.clear();
     worldToScreen_ = worldToScreen;
 }
@@ -40,15 +39,15 @@ void DrawList::addQuad(Texture* texture, const Affine& transform, const Rect& ar
     // Drawing without blending is worth a batch of its own only over a large area.
     constexpr float kLargeArea = 200 * 200;
     Batch& batch = batchFor(texture, opaque && bounds.width() * bounds.height() >= kLargeArea);
-    const int first = static_cast<int>(vertices_.size());
-    Vertex vertex = tinted(color, blend);
-    for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
-        vertex.position = toScreen.point(area.at(corner));
-        vertex.uv = uv.at(corner);
-        vertices_.push_back(vertex);
+    constexpr std::array kCorners{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+    std::array<Vertex, kCorners.size()> quad;
+    quad.fill(tinted(color, blend));
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        quad[i].position = toScreen.point(area.at(kCorners[i]));
+        quad[i].uv = uv.at(kCorners[i]);
     }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(first + corner);
-    batch.indexCount += 6;
+    vertices_.insert(vertices_.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
+    batch.vertexCount += 6;
 }
 
 void DrawList::fan(Texture* texture, const Affine& transform, std::span<const Corner> corners, Color color,
@@ -56,16 +55,14 @@ void DrawList::fan(Texture* texture, const Affine& transform, std::span<const Co
     if (corners.size() < 3 || color.a <= 0) return;
     const Affine toScreen = worldToScreen_ * transform;
     Batch& batch = batchFor(texture, false);
-    const int first = static_cast<int>(vertices_.size());
     Vertex vertex = tinted(color, blend);
-    for (const Corner& corner : corners) {
-        vertex.position = toScreen.point(corner.position);
-        vertex.uv = corner.uv;
-        vertices_.push_back(vertex);
-    }
-    for (int i = 2; i < static_cast<int>(corners.size()); ++i) {
-        indices_.insert(indices_.end(), {first, first + i - 1, first + i});
-        batch.indexCount += 3;
+    for (std::size_t last = 2; last < corners.size(); ++last) {
+        for (const Corner& corner : {corners[0], corners[last - 1], corners[last]}) {
+            vertex.position = toScreen.point(corner.position);
+            vertex.uv = corner.uv;
+            vertices_.push_back(vertex);
+        }
+        batch.vertexCount += 3;
     }
 }
 
@@ -79,7 +76,7 @@ DrawList::Batch& DrawList::batchFor(Texture* texture, bool opaque) {
         Batch& last = batches_.back();
         if (last.texture == texture && last.opaque == opaque && last.clip == clip_) return last;
     }
-    return batches_.emplace_back(Batch{texture, clip_, opaque, static_cast<int>(indices_.size()), 0});
+    return batches_.emplace_back(Batch{texture, clip_, opaque, static_cast<int>(vertices_.size()), 0});
 }
 
 // With premultiplied colours, an alpha of 0 covers nothing and so adds its light.

@@ -24,8 +24,8 @@ public:
         Texture* texture;
         Rect clip;
         bool opaque;
-        int firstIndex;
-        int indexCount;
+        int firstVertex;
+        int vertexCount;
     };
     /// A corner of a polygon, in the units of its transform.
     struct Corner {
@@ -47,8 +47,8 @@ public:
     /// How many screen pixels one unit of `transform` covers.
     float pixelsPerUnit(const Affine& transform) const;
 
+    /// Three for each triangle.
     const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<int>& indices() const { return indices_; }
     const std::vector<Batch>& batches() const { return batches_; }
 
 private:
@@ -61,7 +61,6 @@ private:
     Vertex tinted(Color color, Blend blend) const;
 
     std::vector<Vertex> vertices_;
-    std::vector<int> indices_;
     std::vector<Batch> batches_;
     Affine worldToScreen_;
     // Of the node being drawn.

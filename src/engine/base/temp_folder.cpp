@@ -1,10 +1,10 @@
-#include "support/engine/temp_folder.h"
+#include "engine/base/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
-namespace quillo {
+namespace quillo::engine {
 
 TempFolder::TempFolder() : path_(std::filesystem::temp_directory_path() / "quillo-XXXXXX") {
     if (!mkdtemp(path_.data())) throw std::runtime_error("cannot make the folder " + path_);
@@ -21,4 +21,4 @@ void TempFolder::write(const std::string& file, const std::string& bytes) const 
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-}  // namespace quillo
+}  // namespace quillo::engine

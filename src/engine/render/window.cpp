@@ -1,0 +1,215 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/render/glyph_cache.h"
+#include "engine/render/graphic.h"
+#include "engine/render/texture.h"
+#include "engine/scene/canvas.h"
+
+namespace quillo::engine {
+namespace {
+
+constexpr SDL_Point kSmallestSize{480, 270};
+constexpr SDL_Color kBarColor{36, 22, 48, 255};
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+[[noreturn]] void fail(const std::string& what) {
+    throw std::runtime_error(what + " (" + SDL_GetError() + ")");
+}
+
+SDL_BlendMode premultiplied() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+SDL_Rect wholePixels(const Rect& rect) {
+    const auto round = [](float value) { return static_cast<int>(std::lround(value)); };
+    return {round(rect.min.x), round(rect.min.y), round(rect.max.x) - round(rect.min.x),
+            round(rect.max.y) - round(rect.min.y)};
+}
+
+Surface surfaceOver(const std::uint8_t* pixels, int width, int height, int pitch, Uint32 format) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, pitch, format),
+            &SDL_FreeSurface};
+}
+
+}  // namespace
+
+Window::Video::Video(Kind kind) {
+    const bool chosen = kind == Kind::Offscreen || SDL_getenv("SDL_VIDEODRIVER");
+    if (kind == Kind::Offscreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    } else if (!chosen) {
+        // Left to itself, SDL would fall back on a driver that shows nothing.
+        std::string drivers = SDL_getenv("DISPLAY") ? "x11," : "";
+        drivers += SDL_getenv("WAYLAND_DISPLAY") ? "wayland" : "kmsdrm";
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, Vec2 size, Kind kind)
+    : video_(kind), window_(nullptr, &SDL_DestroyWindow), renderer_(nullptr, &SDL_DestroyRenderer) {
+    // Asked for up front, or the renderer would close the window and open another.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   static_cast<int>(size.x), static_cast<int>(size.y),
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window_) fail("cannot open a window with OpenGL ES 2");
+    if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
+
+    // Picked by index, so that SDL cannot fall back on its software renderer, which crashes on large triangles.
+    for (int index = 0; index < SDL_GetNumRenderDrivers(); ++index) {
+        SDL_RendererInfo info;
+        if (SDL_GetRenderDriverInfo(index, &info) != 0 || std::string_view(info.name) != "opengles2") continue;
+        renderer_.reset(
+            SDL_CreateRenderer(window_.get(), index, kind == Kind::OnScreen ? SDL_RENDERER_PRESENTVSYNC : 0));
+    }
+    if (!renderer_) fail("there is no usable OpenGL ES 2 renderer");
+    measure();
+}
+
+Window::~Window() = default;
+
+void Window::setIcon(const Sprite& sprite) {
+    const auto page = sprite.texture->pixmap();
+    const Vec2 pageSize(page->width, page->height);
+    const SDL_Rect box = wholePixels({sprite.uv.at({0, 1}) * pageSize, sprite.uv.at({1, 0}) * pageSize});
+    SDL_SetWindowIcon(window_.get(),
+                      surfaceOver(page->at(box.x, box.y), box.w, box.h, page->pitch(), SDL_PIXELFORMAT_RGBA32).get());
+}
+
+void Window::pollEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+}
+
+// SDL reports the first finger as the left mouse button.
+void Window::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT:
+            Engine::current().quitRequested = true;
+            break;
+        case SDL_WINDOWEVENT:
+            measure();
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::current().focusChanged(true);
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Engine::current().focusChanged(false);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) input().press(toPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) input().release(toPixels(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            input().move(toPixels(event.motion.x, event.motion.y));
+            break;
+        case SDL_MOUSEWHEEL:
+            input().wheel(toPixels(event.wheel.mouseX, event.wheel.mouseY),
+                          event.wheel.preciseY - event.wheel.preciseX);
+            break;
+        case SDL_KEYDOWN:
+            input().key(SDL_GetKeyName(event.key.keysym.sym));
+            break;
+        case SDL_TEXTINPUT:
+            input().type(event.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+Vec2 Window::toPixels(int x, int y) const {
+    SDL_Point size{1, 1};
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return Vec2(x, y) * camera().screenSize / Vec2(size.x, size.y);
+}
+
+void Window::measure() {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
+    if (size.x > 0 && size.y > 0) camera().screenSize = Vec2(size.x, size.y);
+    detail::pictureChanged = true;
+}
+
+bool Window::present() {
+    if (!detail::pictureChanged || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) return false;
+    draw();
+    SDL_RenderPresent(renderer_.get());
+    return true;
+}
+
+void Window::saveScreenshot(const std::string& file) {
+    draw();
+    Pixmap picture(static_cast<int>(camera().screenSize.x), static_cast<int>(camera().screenSize.y));
+    SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_BGR888, picture.bytes.data(), picture.pitch());
+    const Surface surface =
+        surfaceOver(picture.bytes.data(), picture.width, picture.height, picture.pitch(), SDL_PIXELFORMAT_BGR888);
+    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) fail("cannot write " + file);
+}
+
+void Window::draw() {
+    perRun<GlyphCache>().trim();
+    std::erase_if(textures_, [](const auto& entry) { return !entry.second.source; });
+    const DrawList& list = painter_.paint();
+
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, premultiplied());
+    for (const DrawList::Batch& batch : list.batches()) {
+        SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
+        if (texture) SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultiplied());
+        const SDL_Rect clip = wholePixels(batch.clip);
+        SDL_RenderSetClipRect(renderer, &clip);
+
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x, kStride,
+                              batch.vertexCount, nullptr, 0, 0);
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    drawCalls_ = static_cast<int>(list.batches().size());
+}
+
+SDL_Texture* Window::upload(Texture& texture) {
+    Uploaded& uploaded = textures_[&texture];
+    if (uploaded.source && texture.firstChangedRow == texture.changedRowEnd) return uploaded.texture.get();
+
+    const auto pixmap = texture.pixmap();
+    SDL_Rect rows{0, texture.firstChangedRow, pixmap->width, texture.changedRowEnd - texture.firstChangedRow};
+    if (!uploaded.source) {
+        uploaded.texture = {SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                              pixmap->width, pixmap->height),
+                            &SDL_DestroyTexture};
+        if (!uploaded.texture) fail("the renderer cannot hold a picture");
+        uploaded.source = &texture;
+        rows = {0, 0, pixmap->width, pixmap->height};
+    }
+    SDL_UpdateTexture(uploaded.texture.get(), &rows, pixmap->at(0, rows.y), pixmap->pitch());
+    texture.firstChangedRow = texture.changedRowEnd = 0;
+    return uploaded.texture.get();
+}
+
+}  // namespace quillo::engine

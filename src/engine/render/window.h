@@ -1,0 +1,62 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/base/object.h"
+#include "engine/render/painter.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+union SDL_Event;
+
+namespace quillo::engine {
+
+/// Shows the running engine's stage, and reports the mouse, the keys and its own size to it.
+class Window {
+public:
+    /// An offscreen window needs no display.
+    enum class Kind { OnScreen, Offscreen };
+
+    /// Throws std::runtime_error, with one line for the player, if there is no display or no usable renderer.
+    Window(const std::string& title, Vec2 size, Kind kind);
+    ~Window();
+
+    void setIcon(const Sprite& sprite);
+    void pollEvents();
+    /// Does nothing, and says so, if the picture is the same as last time. Throws LoadError for a broken picture.
+    bool present();
+    void saveScreenshot(const std::string& file);
+    int lastDrawCalls() const { return drawCalls_; }
+
+private:
+    template <class T>
+    using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+    /// Keeps SDL's video system open for as long as the members after it.
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+    };
+    struct Uploaded {
+        Handle<Texture> source;
+        Owned<SDL_Texture> texture{nullptr, nullptr};
+    };
+
+    void handle(const SDL_Event& event);
+    Vec2 toPixels(int x, int y) const;
+    void measure();
+    void draw();
+    SDL_Texture* upload(Texture& texture);
+
+    Video video_;
+    Owned<SDL_Window> window_;
+    Owned<SDL_Renderer> renderer_;
+    std::map<const Texture*, Uploaded> textures_;
+    Painter painter_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace quillo::engine

@@ -170,6 +170,8 @@ public:
     const ElementMatches* Matches(IElement* element, IElement* swap);
     bool HasMatches(IElement* element, IElement* swap);
     bool hasInstantMatches();
+    /// Draws new colours for the element until HasMatches is false. Gives up, with false, when none seems to help.
+    bool redrawUntilUnmatched(IElement& element, IElement* swap);
     /// The first match that the element makes by moving one step, or a booster with a movable neighbour. May be empty.
     ElementMatches FindCandidateElementMatches(IElement& element);
     /// A possible move drawn at random; empty when there is none.
@@ -197,8 +199,7 @@ private:
     Cell& cellAt(CellRC rc) { return cellArray[rc.row + rc.column * rowCount]; }
     IElement*& slotAt(CellHolder holder) { return cellAt(holder.rc).layers[static_cast<std::size_t>(holder.layer)]; }
     void place(IElement& element, CellHolder holder);
-    bool SetCombinationActive(const ElementMatches& matches);
-    void markSideElements(const ElementMatches& matches);
+    void markSideElements();
     void mergeSources(const ElementMatches& matches, ElementActivity& activity);
 
     Board& board;

@@ -1,0 +1,18 @@
+#include "board/elements/blockers/element_ice.h"
+
+#include "board/board.h"
+#include "board/mechanics/mechanics.h"
+
+namespace quillo {
+
+void ElementIce::resist(IElement* activator) {
+    board.mechanics->ice.RetainIce();
+    ElementCageAbstract::resist(activator);
+}
+
+void ElementIceGenerator::resist(IElement*) {
+    board.mechanics->ice.RetainIce();
+    SetActionComplete();
+}
+
+}  // namespace quillo

@@ -1,0 +1,111 @@
+#include "board/elements/element_classes.h"
+
+#include <stdexcept>
+#include <string>
+#include "board/elements/blockers/element_cage.h"
+#include "board/elements/blockers/element_color_flower.h"
+#include "board/elements/blockers/element_ice.h"
+#include "board/elements/blockers/element_surprise_box.h"
+#include "board/elements/blockers/plain_blockers.h"
+#include "board/elements/containers/dispensers.h"
+#include "board/elements/containers/quillo_element_bookshelf.h"
+#include "board/elements/containers/quillo_element_safe_box.h"
+#include "board/elements/cycles/element_spider.h"
+#include "board/elements/cycles/element_torch.h"
+#include "board/elements/cycles/recharging_elements.h"
+#include "board/elements/pieces/element_bee.h"
+#include "board/elements/pieces/element_booster.h"
+#include "board/elements/pieces/element_charging_crystal.h"
+#include "board/elements/pieces/element_color_changing.h"
+#include "board/elements/pieces/simple_pieces.h"
+#include "board/elements/spreaders/element_bubble.h"
+#include "board/elements/spreaders/element_bubble_sponge.h"
+#include "board/elements/spreaders/element_spreadable.h"
+#include "board/elements/substates/element_calendar.h"
+#include "board/elements/substates/element_spreading_grass.h"
+#include "board/elements/substates/floor_tiles.h"
+#include "board/elements/travellers/climbers.h"
+#include "board/elements/travellers/sinkers.h"
+
+namespace quillo {
+
+namespace {
+
+template <typename Element>
+std::unique_ptr<ElementAbstract> make(Board& board) {
+    return std::make_unique<Element>(board);
+}
+
+struct ElementClass {
+    ElementType type;
+    std::unique_ptr<ElementAbstract> (*make)(Board&);
+};
+
+using enum ElementType;
+
+constexpr ElementClass kElementClasses[] = {
+    {NONE, make<ElementSpawn>},
+    {SIMPLE, make<ElementSimple>},
+    {BLOCKER_COCOS, make<ElementBlockerCocos>},
+    {BLOCKER_BUSH, make<ElementBlockerBush>},
+    {BLOCKER_STONE, make<ElementBlockerStone>},
+    {BLOCKER_CHARGING_FLOWER, make<ElementChargingFlower>},
+    {BLOCKER_STONE_HEAD, make<ElementBlockerStoneHead>},
+    {BLOCKER_DJEMBE_DRUM, make<ElementBlockerDjembeDrum>},
+    {JELLY, make<ElementJelly>},
+    {SINKER_TURTLE, make<ElementSinkerTurtle>},
+    {SINKER_SNAIL, make<ElementSinkerSnail>},
+    {BOOSTER_STRIPE_VERTICAL, make<ElementBoosterStripeVertical>},
+    {BOOSTER_STRIPE_HORIZONTAL, make<ElementBoosterStripeHorizontal>},
+    {BOOSTER_DIAGONALS, make<ElementBoosterDiagonals>},
+    {BOOSTER_SQUARE, make<ElementBoosterSquare>},
+    {BOOSTER_SUPER_COLOR, make<ElementBoosterSuperColor>},
+    {BOOSTER_FLYER, make<QuilloElementBoosterFlyer>},
+    {CAGE, make<ElementCage>},
+    {STEELCAGE, make<ElementSteelCage>},
+    {BEE, make<ElementBee>},
+    {BEE_HONEY, make<ElementBeeHoney>},
+    {COLOR_FLOWER, make<ElementColorFlower>},
+    {CLAM, make<ElementClam>},
+    {CLAM_PEARL, make<ElementClamPearl>},
+    {COLOR_CHANGING, make<ElementColorChanging>},
+    {CHARGING_CRYSTAL, make<ElementChargingCrystal>},
+    {SURPRISE_BOX, make<ElementSurpriseBox>},
+    {ICE, make<ElementIce>},
+    {ICE_GENERATOR, make<ElementIceGenerator>},
+    {EGG_NEST, make<ElementEggNest>},
+    {EGG, make<ElementEgg>},
+    {CHEST, make<ElementChest>},
+    {KAKAPO, make<ElementKakapo>},
+    {KAKAPO_FEATHER, make<ElementKakapoFeather>},
+    {TORCH, make<ElementTorch>},
+    {CALENDAR, make<ElementCalendar>},
+    {BUBBLE_SPONGE, make<ElementBubbleSponge>},
+    {BUBBLE, make<ElementBubble>},
+    {GEYSER, make<ElementGeyser>},
+    {SPIDER, make<ElementSpider>},
+    {SPIDER_PLANK, make<ElementSpiderPlank>},
+    {SPREADING_GRASS, make<ElementSpreadingGrass>},
+    {JELLY_CHAIN, make<ElementJellyChain>},
+    {FRUIT_PLATE, make<ElementFruitPlate>},
+    {STONE_ROCK, make<ElementStoneRock>},
+    {PAPER_LANTERN_LAMP, make<ElementPaperLanternLamp>},
+    {BUTTERFLY, make<ElementButterfly>},
+    {FIREFLY_JAR, make<ElementFireflyJar>},
+    {STEEL_PLATE, make<QuilloElementSteelPlate>},
+    {BOOKSHELF, make<QuilloElementBookshelf>},
+    {BOOK, make<QuilloElementBook>},
+    {SAFEBOX, make<QuilloElementSafeBox>},
+    {SAFEBOX_RING, make<QuilloElementSafeBoxRing>},
+};
+
+}  // namespace
+
+std::unique_ptr<ElementAbstract> makeElement(Board& board, ElementType type) {
+    for (const ElementClass& elementClass : kElementClasses) {
+        if (elementClass.type == type) return elementClass.make(board);
+    }
+    throw std::logic_error("no element class for " + std::string(toString(type)));
+}
+
+}  // namespace quillo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/elements/element_resistible_abstract.h"
+
+namespace quillo {
+
+/// Whether an element that is cleared strikes the jelly or honey under it: boosters, what matches, and coconuts do.
+inline bool strikesFloor(const HitSender& sender) {
+    return sender.booster || (sender.element && (sender.element->asMatchable() || sender.element->Type() == ElementType::BLOCKER_COCOS));
+}
+
+/// A floor tile that takes one or two clears above it.
+class ElementJelly final : public ElementResistibleAbstract {
+public:
+    static constexpr int MAX_CHARGE = 1;
+
+    explicit ElementJelly(Board& owner) : ElementResistibleAbstract(owner, ElementType::JELLY, MAX_CHARGE) {}
+
+    ElementLayer LayerDefault() const override { return ElementLayer::SUBSTATE; }
+
+private:
+    bool onHit(const HitSender& sender) override {
+        if (!strikesFloor(sender)) return false;
+        resist(sender.element);
+        return true;
+    }
+};
+
+/// What a bee leaves behind; the next clear above it collects it.
+class ElementBeeHoney final : public ElementAbstract {
+public:
+    explicit ElementBeeHoney(Board& owner) : ElementAbstract(owner, ElementType::BEE_HONEY) {}
+
+    ElementLayer LayerDefault() const override { return ElementLayer::SUBSTATE; }
+
+private:
+    bool onHit(const HitSender& sender) override {
+        if (!strikesFloor(sender)) return false;
+        clear(true);
+        return true;
+    }
+};
+
+}  // namespace quillo

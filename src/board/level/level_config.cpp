@@ -1,0 +1,165 @@
+#include "board/level/level_config.h"
+
+#include <nlohmann/json.hpp>
+#include <re2/re2.h>
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include "board/grid.h"
+#include "board/level/level_keys.h"
+#include "engine/base/log.h"
+#include "engine/base/text.h"
+#include "engine/resources/resources.h"
+#include "platform/text.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr int kGoalSlots = 4;
+
+/// Reads the fields of one JSON object. An absent field is 0 or empty; one of the wrong type is an error.
+class RecordReader {
+public:
+    RecordReader(const engine::Json& json, std::string file, std::string place = "") : record(json), source(std::move(file)), prefix(std::move(place)) {
+        if (!record.is_object()) throw engine::LoadError(source, prefix.empty() ? "the level" : prefix, "must be an object");
+        if (!prefix.empty()) prefix += '.';
+    }
+
+    [[noreturn]] void fail(const std::string& key, const std::string& problem) const { throw engine::LoadError(source, prefix + key, problem); }
+
+    int number(const std::string& key, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const {
+        const engine::Json* field = find(key);
+        const bool isWhole = !field || field->is_number_integer();
+        const double value = field && isWhole ? field->get<double>() : 0;
+        if (!isWhole || value < min || value > max) fail(key, fmt::format("must be a whole number from {} to {}", min, max));
+        return static_cast<int>(value);
+    }
+
+    /// A percentage as a fraction from 0 to 1.
+    float castProbability(const std::string& key) const { return static_cast<float>(std::clamp(number(key), 0, 100)) / 100; }
+
+    std::string text(const std::string& key) const {
+        const engine::Json* field = find(key);
+        if (field && !field->is_string()) fail(key, "must be a text");
+        return field ? field->get<std::string>() : "";
+    }
+
+    std::optional<RecordReader> firstOf(const std::string& key) const {
+        const engine::Json* field = find(key);
+        if (field && !field->is_array()) fail(key, "must be a list");
+        if (!field || field->empty()) return std::nullopt;
+        return RecordReader(field->front(), source, key + "[0]");
+    }
+
+private:
+    const engine::Json* find(const std::string& key) const {
+        const auto field = record.find(key);
+        return field == record.end() || field->is_null() ? nullptr : &*field;
+    }
+
+    const engine::Json& record;
+    std::string source;
+    std::string prefix;
+};
+
+std::vector<int> getColorsEnum(const RecordReader& record) {
+    const std::string text = record.text("colorsEnum");
+    std::vector<int> colors;
+    if (text.empty()) return colors;
+    for (const auto& item : engine::split(text, ',')) {
+        const auto color = platform::parseInt(engine::trim(item));
+        if (!color || *color < static_cast<int>(ElementColor::RED) || *color > static_cast<int>(ElementColor::BLUE)) {
+            record.fail("colorsEnum", "must be colours from 1 to 6 with commas between them");
+        }
+        colors.push_back(static_cast<int>(*color));
+    }
+    return colors;
+}
+
+std::vector<GoalStruct> getGoalObjectives(const RecordReader& record) {
+    std::vector<GoalStruct> goals;
+    for (int slot = 1; slot <= kGoalSlots; ++slot) {
+        const int amount = record.number(fmt::format("goalAmount{}", slot));
+        if (const auto descriptor = goalForKey(record.text(fmt::format("goalType{}", slot)))) goals.push_back({*descriptor, amount});
+    }
+    return goals;
+}
+
+std::vector<int> getExceptColumns(const std::string& text) {
+    static const RE2 digits(R"((\d+))", RE2::Latin1);
+    std::vector<int> columns;
+    re2::StringPiece rest(text);
+    for (std::string run; RE2::FindAndConsume(&rest, digits, &run);) {
+        int column = 0;
+        if (std::from_chars(run.data(), run.data() + run.size(), column).ec == std::errc() && column > 0) columns.push_back(column - 1);
+    }
+    return columns;
+}
+
+SpawnableMechanic getSpawnableMechanicData(const RecordReader& record) {
+    const std::optional<RecordReader> rule = record.firstOf("dropDowns");
+    if (!rule) return {};
+    return {
+        .elementType = spawnTypeForKey(rule->text("type")),
+        .concurrentLimit = rule->number("concurrents"),
+        .probability = rule->castProbability("probability"),
+        .exceptColumns = getExceptColumns(rule->text("exceptColumns")),
+    };
+}
+
+LevelConfigData read(const RecordReader& record) {
+    return {
+        .levelNumber = record.number("level"),
+        .zone = std::to_string(record.number("island")),
+        .difficulty = record.number("difficulty"),
+        .moves = record.number("moves"),
+        .elementColors = getColorsEnum(record),
+        .goals = getGoalObjectives(record),
+        .spawnableMechanic = getSpawnableMechanicData(record),
+        .surpriseBoxMechanic = {record.castProbability("surpriseBoosterProbability")},
+        .ColumnCount = record.number("gridColumn", 1, Grid::kMaxSide),
+        .RowCount = record.number("gridRow", 1, Grid::kMaxSide),
+        .starScores = {record.number("firstStar"), record.number("secondStar"), record.number("thirdStar")},
+        .reward = record.number("reward"),
+    };
+}
+
+}  // namespace
+
+LevelConfig& LevelConfig::current() {
+    return engine::perRun<LevelConfig>();
+}
+
+bool LevelConfig::Load(int expectedLevelNumber, std::string_view levelNumberPostfix) {
+    isLoaded = false;
+    std::string file;
+    for (const std::string_view postfix : {levelNumberPostfix, std::string_view()}) {
+        file = fmt::format("Data/Levels/{}{}.json", expectedLevelNumber, postfix);
+        const std::optional<std::string> text = engine::resources().read(file);
+        if (!text) continue;
+        try {
+            LoadText(*text, file);
+        } catch (const engine::LoadError& error) {
+            engine::log::error("{}", error.what());
+        }
+        return isLoaded;
+    }
+    engine::log::error("{}: there is no such level", file);
+    return false;
+}
+
+void LevelConfig::LoadText(std::string_view text, std::string_view source) {
+    isLoaded = false;
+    const engine::Json json = engine::parseJson(std::string(text), std::string(source));
+    const RecordReader record(json, std::string(source));
+    LevelConfigData loaded = read(record);
+    layout = record.text("layout");
+
+    data = std::move(loaded);
+    objective.clear();
+    for (const GoalStruct& goal : data.goals) objective.setGoal(goal.descriptor, goal.amount);
+    isLoaded = true;
+}
+
+}  // namespace quillo

@@ -180,6 +180,7 @@ public:
     // Mechanics.
 
     void AddMechanic(MechanicInterface& mechanic);
+    std::span<MechanicInterface* const> RegisteredMechanics() const { return mechanicList; }
     /// Ends the turn for each mechanic in the order they were added. Does nothing while an element is active.
     void ReleaseAllMechanics();
     MechanicSpawnableAbstract* findSpawnableMechanic(ElementType type) const;

@@ -89,7 +89,7 @@ public:
     template <class Type, class Owner>
     Binding& bindMember(Type Owner::* member) {
         Binding& binding = add(typeid(Type));
-        binding.lookUp_ = [this, member] { return &(get<Owner>().*member); };
+        binding.lookUp_ = [member](Container& container) { return &(container.get<Owner>().*member); };
         return binding;
     }
 

@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/painter.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text_input.h"
+#include "engine/ui/toggle.h"
+#include "support/engine/engine_test.h"
+
+namespace quillo::engine {
+namespace {
+
+using testing::ElementsAre;
+
+struct Ui : EngineTest {
+    /// Builds the nodes on a canvas, and notes the clicks of its buttons.
+    void show(const std::string& children) {
+        canvas = &build(R"({"Canvas": {}, "children": [)" + children + "]}");
+        for (Button* button : canvas->getAllInChildren<Button>()) {
+            button->onClick.subscribe(*button, [this, button] { clicks.push_back(button->node().name); });
+        }
+        frames();
+    }
+    template <class T>
+    T& get(const std::string& name) {
+        return *canvas->findBelow(name)->get<T>();
+    }
+    Vec2 pixel(Vec2 point) const { return camera().toScreen(canvas->toWorld(point)); }
+    void tapAt(Vec2 point) { tap(canvas->toWorld(point)); }
+    void drag(Vec2 from, Vec2 to) {
+        input().press(pixel(from));
+        frames();
+        input().move(pixel(to));
+        frames();
+        input().release(pixel(to));
+        frames();
+    }
+
+    Node* canvas = nullptr;
+    std::vector<std::string> clicks;
+};
+
+TEST_F(Ui, ATapReachesOnlyTheTopmostUsableButton) {
+    show(R"({"name": "raised", "sortingOrder": 1, "position": [-200, 0], "size": [100, 100], "Image": {}, "Button": {}},
+            {"name": "wide", "size": [1000, 100], "Image": {}, "Button": {}, "children": [{"size": [50, 50], "Image": {}}]},
+            {"position": [200, 0], "size": [100, 100], "Image": {}},
+            {"position": [400, 0], "size": [100, 100], "Image": {"catchesTouches": false}},
+            {"name": "lock", "ControlLock": {}, "children": [
+                {"name": "locked", "position": [-400, 0], "size": [100, 100], "Image": {}, "Button": {}}]})");
+    get<ControlLock>("lock").locked = true;
+    camera().screenSize = {1000, 1000};
+    for (const float x : {-400, -200, 0, 200, 400, 600}) tapAt({x, 0});
+    drag({0, 0}, {0, 300});
+    EXPECT_THAT(clicks, ElementsAre("raised", "wide", "wide"));
+}
+
+TEST_F(Ui, AHoveringMouseDoesNotMoveThePointer) {
+    show("");
+    tapAt({100, 0});
+    input().move(pixel({500, 500}));
+    frames();
+    EXPECT_EQ(input().pointer().screen, pixel({100, 0}));
+}
+
+TEST_F(Ui, AToggleGroupKeepsExactlyOneOn) {
+    show(R"({"name": "group", "ToggleGroup": {}, "children": [
+        {"name": "a", "size": [100, 100], "Image": {}, "Toggle": {"group": "group", "isOn": true, "whenOn": "mark"},
+         "children": [{"name": "mark"}]},
+        {"name": "b", "position": [200, 0], "size": [100, 100], "Image": {}, "Toggle": {"group": "group"}}]})");
+    tapAt({200, 0});
+    tapAt({200, 0});
+    EXPECT_EQ(get<ToggleGroup>("group").activeToggle(), &get<Toggle>("b"));
+    EXPECT_FALSE(canvas->findBelow("mark")->activeSelf());
+}
+
+TEST_F(Ui, ASliderFollowsThePointerWithinItsRange) {
+    show(R"({"name": "s", "size": [400, 50], "Image": {}, "Slider": {"maxValue": 8}})");
+    tapAt({100, 0});
+    EXPECT_NEAR(get<Slider>("s").value(), 6, 1e-3);
+    drag({0, 0}, {-900, 0});
+    EXPECT_EQ(get<Slider>("s").value(), 0);
+}
+
+TEST_F(Ui, ATextFieldTakesWholeCharactersOnlyWhileFocused) {
+    show(R"({"name": "f", "size": [400, 100], "Image": {}, "Label": {}, "TextInput": {"label": ".", "maxLength": 3}})");
+    input().type("x");
+    tapAt({0, 0});
+    input().type("aя語b");
+    input().key("Backspace");
+    frames();
+    EXPECT_FALSE(input().keyPressed("Backspace"));
+    tapAt({0, 500});
+    input().type("y");
+    frames();
+    EXPECT_EQ(get<TextInput>("f").text(), "aя");
+}
+
+TEST_F(Ui, AScrollViewCoastsToItsEndAndNeitherClicksNorReachesOutside) {
+    show(
+        R"({"name": "list", "size": [400, 100], "Mask": {}, "ScrollView": {"content": "row", "horizontal": true}, "children": [
+        {"name": "row", "anchor": "left", "pivot": [0, 0.5], "LayoutGroup": {"fit": true, "spacing": 20}, "children": [
+            {"name": "a", "size": [300, 100], "Image": {}, "Button": {}},
+            {"name": "skipped", "active": false, "size": [300, 100]},
+            {"name": "b", "size": [300, 100], "Image": {}, "Button": {}, "LayoutElement": {"minWidth": 400}}]}]})");
+    ScrollView& list = get<ScrollView>("list");
+    EXPECT_EQ(list.content().size().x, 720);
+    EXPECT_EQ(list.content().find("b")->localPosition(), Vec2(520, 0));
+    tapAt({300, 0});
+    drag({50, 0}, {-50, 0});
+    wait(2);
+    EXPECT_FLOAT_EQ(list.position().x, 1);
+    tapAt({0, 0});
+    EXPECT_THAT(clicks, ElementsAre("b"));
+
+    input().wheel(pixel({0, 0}), 3);
+    wait(2);
+    EXPECT_FLOAT_EQ(list.position().x, 0);
+}
+
+TEST_F(Ui, TextWrapsThenShrinksToFit) {
+    struct Case {
+        const char* text;
+        Vec2 size;
+        int lines;
+        bool shrunk;
+    };
+    const Case kCases[] = {
+        {"one two", {1000, 100}, 1, false},     {"one two\nthree", {1000, 300}, 2, false},
+        {"one two", {150, 300}, 2, false},      {"one two", {150, 60}, 1, true},
+        {"Unbreakable", {200, 300}, 1, true},   {"你好你好你好", {180, 300}, 2, false},
+        {"你好你。好你", {180, 300}, 3, false},  // a full stop never starts a line
+    };
+    show(R"({"name": "l", "Label": {"fontSize": 56}})");
+    Label& label = get<Label>("l");
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.text);
+        label.setText(c.text);
+        label.node().setSize(c.size);
+        EXPECT_TRUE(label.layout().fits);
+        EXPECT_TRUE(label.layout().glyphs.back().face);
+        EXPECT_EQ(label.layout().glyphs.back().line + 1, c.lines);
+        EXPECT_EQ(label.layout().fontSize < 56, c.shrunk);
+    }
+}
+
+TEST_F(Ui, SpritesOfOneAtlasShareABatch) {
+    show(R"({"Image": {"sprite": "fx/glow"}}, {"Image": {"sprite": "fx/star", "additive": true}},
+            {"position": [9000, 0], "Image": {"sprite": "ui/panel"}}, {"Image": {"sprite": "fx/ring"}})");
+    EXPECT_EQ(Painter().paint().batches().size(), 1U);
+}
+
+TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {
+    show(R"({"anchor": "stretch", "Image": {"color": "#0000ff"}},
+            {"name": "glass", "size": [400, 400], "opacity": 0.5, "Mask": {}, "children": [{"size": [800, 800], "Image": {"color": "#ff0000"}}]},
+            {"position": [800, 0], "size": [400, 400], "Image": {"color": "#00ff00", "additive": true, "fill": "horizontal", "fillAmount": 0.5}})");
+    Window window("test", {256, 256}, Window::Kind::Offscreen);
+    window.saveScreenshot(files.path() + "/shot.png");
+    const auto picture = decodePng(*resources().read("shot.png"), "shot.png");
+    const auto colorAt = [&](Vec2 point) {
+        const std::uint8_t* bytes = picture->at(static_cast<int>(pixel(point).x), static_cast<int>(pixel(point).y));
+        return std::vector{(bytes[0] + 32) / 64, (bytes[1] + 32) / 64, (bytes[2] + 32) / 64};
+    };
+    EXPECT_THAT(colorAt({0, 0}), ElementsAre(2, 0, 2));
+    EXPECT_THAT(colorAt({300, 0}), ElementsAre(0, 0, 4));
+    EXPECT_THAT(colorAt({700, 0}), ElementsAre(0, 4, 4));
+    EXPECT_THAT(colorAt({900, 0}), ElementsAre(0, 0, 4));
+    EXPECT_NE(colorAt({0, 900}), colorAt({300, 0})) << "a bar beside the canvas";
+
+    frames();
+    EXPECT_FALSE(window.present());
+    canvas->find("glass")->setLocalPosition({1, 0});
+    EXPECT_TRUE(window.present());
+}
+
+}  // namespace
+}  // namespace quillo::engine

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/inject/container.h"
+
 namespace quillo {
 
-namespace engine {
-class Container;
+template <class... Classes>
+void bindSingletons(engine::Container& container) {
+    (container.bind<Classes>().asSingleton(), ...);
 }
 
 /// Binds the rules of a level: the board, and every command that needs no popup. The caller binds MatchViewInterface,

@@ -172,7 +172,9 @@ private:
     Statement erase;
 };
 
-Preferences::Preferences(const std::string& folder) : lock(std::make_unique<FolderLock>(folder)) {
+Preferences::Preferences(const std::string& folder) {
+    if (folder.empty()) return;
+    lock = std::make_unique<FolderLock>(folder);
     const std::string path = folder + "/prefs.sqlite";
     while (!database) {
         try {
@@ -235,7 +237,7 @@ void Preferences::deleteAll() {
 bool Preferences::commit() {
     if (changedKeys.empty()) return true;
     try {
-        database->write(changedKeys, values);
+        if (database) database->write(changedKeys, values);
     } catch (const SqlError& error) {
         if (!failing) engine::log::error("[Preferences] Saving failed and will be tried again: {}", error.what());
         failing = true;

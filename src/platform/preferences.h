@@ -17,7 +17,7 @@ public:
     using Value = std::variant<int, std::string>;
 
     /// Opens the store in `folder`, making both if need be. Throws std::runtime_error when the folder cannot be used
-    /// or another copy of the game holds it.
+    /// or another copy of the game holds it. With no folder, as in a simulation, nothing outlasts the object.
     explicit Preferences(const std::string& folder);
     ~Preferences();
 

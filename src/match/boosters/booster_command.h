@@ -1,7 +1,7 @@
 #pragma once
 
+#include <functional>
 #include <span>
-#include <string_view>
 
 #include "board/board_ports.h"
 #include "board/elements/element.h"
@@ -39,6 +39,8 @@ protected:
     /// Lets grass under any of the cells grow under the elements.
     void spreadGrass(std::initializer_list<CellRC> sources, const ElementList& elements) const;
 
+    /// Invalid for a booster that is no piece.
+    static Token tokenOf(IBoostable& booster);
     static TokenList tokensOf(const ElementList& elements);
     /// Those that still exist.
     ElementList elementsOf(const TokenList& tokens) const;
@@ -57,7 +59,9 @@ private:
     void HitElements(std::span<const CellRC> cellsList, IBoostable& booster, IBoostable* activator);
     void HitElementsWithStripeEffect(std::span<const CellRC> cellsList, IBoostable& booster, CellRC epicenter,
                                      float rotationDegree);
+    /// Shows nothing for a cell off the board.
     void showBeams(CellRC epicenter, std::initializer_list<float> rotationDegrees);
+    void showBeamThen(CellRC epicenter, float rotationDegree, std::function<void()> hit);
 
     // In a combination the hits are sent by the partner.
     void HitCross(IBoostable& partner, IBoostable& booster, CellRC epicenter);

@@ -18,7 +18,7 @@ public:
 private:
     void HitColorElements(ElementColor elementColor, IBoostable& supercolor);
     void activateSuperColorByBooster(IBoostable& supercolor, IBoostable& activator);
-    IElement* replaceByBooster(IElement& piece, BoosterType boosterType, ElementActivity& activity);
+    Token replaceByBooster(IElement& piece, BoosterType boosterType, ElementActivity& activity);
     engine::Routine HitBoosters(TokenList boosterList, Token supercolor, Token activator);
     void HitAllCells(IBoostable& booster, IBoostable& activator);
 

@@ -16,6 +16,7 @@ class GridCompleteCommand;
 class HandBoosterAssets;
 class StatsManager;
 struct TutorialData;
+struct TutorialScriptStep;
 
 /// Takes a level from its freshly built board to the first turn: displays, pre-level boosters, tutorial, first pass.
 class LevelSetupCommand final : public MatchGameCommand {
@@ -37,7 +38,7 @@ private:
     void spend(BoosterType kind);
 
     engine::Routine markTapTarget(std::shared_ptr<TutorialData> step, CellRC cell);
-    std::shared_ptr<TutorialData> introduceHandBooster(int levelNumber);
+    TutorialData createStep(const TutorialScriptStep& written) const;
 
     ElementCreator* elementCreator = nullptr;
     GridCompleteCommand* gridCompleteCommand = nullptr;

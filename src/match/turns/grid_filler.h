@@ -31,7 +31,7 @@ private:
     void scanColumns(bool withRolls);
     void scanColumn(int column, bool withRolls);
     void pushColumnOnce(int column);
-    bool spawn(CellHolder topCell);
+    void spawn(CellHolder topCell);
     bool fall(IElement& element);
     bool roll(IElement& element);
     bool move(IElement& element, CellHolder destination, std::optional<CellHolder> via = {});

@@ -1,0 +1,11 @@
+#include "match/hand_boosters/hand_booster.h"
+
+#include "engine/inject/container.h"
+
+namespace quillo {
+
+void HandBoosterAbstract::inject(engine::Injector& in) {
+    in(booster, type);
+}
+
+}  // namespace quillo

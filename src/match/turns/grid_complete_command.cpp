@@ -1,0 +1,131 @@
+#include "match/turns/grid_complete_command.h"
+
+#include "board/board.h"
+#include "core/player/player.h"
+#include "engine/base/log.h"
+#include "engine/inject/container.h"
+#include "match/level/game_over_command.h"
+#include "match/match_view_interface.h"
+#include "match/turns/grid_shuffle_command.h"
+
+namespace quillo {
+namespace {
+
+constexpr float kWatchInterval = 0.1f;
+/// How long the count of active elements may stand still before the last turn is taken to have stalled.
+constexpr float kStallSeconds = 3;
+/// The same while an effect holds the turn: rockets and rainbows leave the count alone for longer than that.
+constexpr float kHeldStallSeconds = 15;
+constexpr float kStallGraceSeconds = 1;
+
+}  // namespace
+
+void GridCompleteCommand::inject(engine::Injector& in) {
+    MatchGameCommand::inject(in);
+    in(board);
+    in(gameOverCommand);
+    in(gridShuffleCommand);
+    filler.inject(in);
+}
+
+void GridCompleteCommand::OnPostConstruct() {
+    startRoutine(serveRequests());
+}
+
+void GridCompleteCommand::ReleaseTurn() {
+    --turnHolds;
+    Execute();
+}
+
+bool GridCompleteCommand::IsSettled() const {
+    return gridCompleteRequests == 0 && turnHolds == 0 && grid->IsIdle();
+}
+
+engine::Routine GridCompleteCommand::serveRequests() {
+    while (true) {
+        co_await engine::nextFrame();
+        if (gridCompleteRequests > 0) {
+            --gridCompleteRequests;
+            runPass();
+        }
+    }
+}
+
+void GridCompleteCommand::runPass() {
+    grid->HitAllMatches();
+    grid->clearSpawnableMechanics();
+    // Routes that are waiting, such as a kakapo's, are played before anything falls.
+    if (board->routes.Count() == 0) filler.fillColumns();
+
+    if (board->routes.Count() > 0) {
+        grid->ResetElementFlyerTargets();
+        filler.upgradeSpawns();
+        startMovement();
+    } else if (IsSettled()) {
+        grid->ReleaseAllMechanics();
+        ReleaseGrid(false);
+    }
+}
+
+void GridCompleteCommand::startMovement() {
+    ElementActivity* activity = board->activities.Create("GridCompleteCommand");
+    for (int i = 0; i < board->routes.Count(); ++i) {
+        IElement* element = board->routes.getElementRoute(i).element;
+        activity->Add(element);
+        element->SetElementActive();
+    }
+    board->activities.CollectEmpty(activity);
+    viewInterface->onElementMoved(false);
+}
+
+void GridCompleteCommand::ReleaseGrid(bool force) {
+    if (!force && !(IsSettled() && grid->IsEnabled())) return;
+    ForceGridRelease(false);
+
+    if (viewInterface->hasTutorial()) viewInterface->showTutorial();
+    if (board->objective.checkOnCleared()) {
+        gameOverCommand->Execute(GameResult::WIN);
+    } else if (player->Moves == 0) {
+        gameOverCommand->Execute(GameResult::OUT_OF_MOVES);
+    } else {
+        offerNextMove();
+    }
+}
+
+void GridCompleteCommand::offerNextMove() {
+    const ElementMatches move = grid->randomCandidateMatches();
+    if (!move.Success()) {
+        gridShuffleCommand->Execute();
+    } else if (!viewInterface->isTutorialActivated()) {
+        std::vector<Token> tokens(move.size());
+        std::ranges::transform(move, tokens.begin(), &IElement::token);
+        viewInterface->OnElementSwapHinted(tokens);
+    }
+}
+
+void GridCompleteCommand::ForceGridRelease(bool force) {
+    watchdog.stop();
+    watchdog = force && player->Moves == 0 ? startRoutine(watchLastTurn()) : engine::RoutineHandle();
+}
+
+engine::Routine GridCompleteCommand::watchLastTurn() {
+    int noted = grid->ActivityReferenceCount();
+    for (float unchanged = 0; unchanged < (turnHolds > 0 ? kHeldStallSeconds : kStallSeconds);) {
+        const bool wasHeld = turnHolds > 0;
+        co_await engine::seconds(kWatchInterval);
+        const int count = grid->ActivityReferenceCount();
+        const bool progressed = count != noted || wasHeld != (turnHolds > 0);
+        unchanged = progressed ? 0 : unchanged + kWatchInterval;
+        noted = count;
+    }
+    engine::log::warning("[GridCompleteCommand] the last turn has stalled with {} active elements", noted);
+
+    // A release that goes through stops this routine at its next wait.
+    ReleaseGrid(false);
+    co_await engine::seconds(kStallGraceSeconds);
+    ReleaseGrid(false);
+    co_await engine::nextFrame();
+    if (gameOverCommand->Result() == GameResult::DEFAULT) ReleaseGrid(true);
+}
+
+}  // namespace quillo

@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "board_view/components.h"
 #include "core/components.h"
 #include "engine/base/run.h"
 
@@ -8,6 +9,7 @@ namespace quillo {
 void registerGame() {
     auto& components = engine::perRun<engine::ComponentRegistry>();
     registerCoreComponents(components);
+    registerBoardViewComponents(components);
 }
 
 }  // namespace quillo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "board/element_data.h"
+#include "engine/render/sprite.h"
+
+namespace quillo {
+
+/// The still pictures of elements by kind, colour and charge, found once for the whole run.
+///
+/// They lie in "texture/Sprites", named as "BLOCKER_STONE" or "SIMPLE_RED", with the charge added where it shows, as in
+/// "BLOCKER_STONE_2". A name without a charge serves charge 0.
+class ElementSpriteProvider {
+public:
+    void OnPostConstruct();
+
+    /// Each gives null where there is no such picture.
+    engine::SpriteRef fetch(const ElementChildData& data) const;
+    engine::SpriteRef fetch(const GoalDescriptor& descriptor) const;
+    engine::SpriteRef fetch(ElementType type, ElementColor color, int charge) const;
+
+    static int getSpriteKey(ElementType type, ElementColor color, int charge);
+
+private:
+    bool loadSprite(int key, const std::string& name);
+
+    std::unordered_map<int, engine::SpriteRef> spriteMap;
+};
+
+}  // namespace quillo

@@ -1,0 +1,48 @@
+#include "app/quillo_context.h"
+
+#include "core/player/player.h"
+#include "core/player/player_subjects.h"
+#include "core/popups/popup_command.h"
+#include "core/popups/popup_stack.h"
+#include "core/quillo_global.h"
+#include "core/services/stats_manager.h"
+#include "engine/engine.h"
+
+namespace quillo {
+
+namespace {
+
+constexpr int kFrameRate = 60;
+
+template <class... Types>
+void bindForTheRun(engine::Container& container) {
+    (container.bind<Types>().asSingleton().crossContext(), ...);
+}
+
+}  // namespace
+
+void bindPlayerAndServices(engine::Container& container) {
+    bindForTheRun<Player, PlayerLevelProgress, PlayerGems, PlayerLife, PlayerLifeTimer, PlayerBoosterAsset>(container);
+    bindForTheRun<StatsManager>(container);
+}
+
+void QuilloContext::addCoreComponents() {
+    std::shared_ptr<Context>& crossContext = QuilloGlobal::current().crossContext;
+    if (!crossContext) crossContext = firstContext();
+    if (crossContext == firstContext()) return;
+    container.attachTo(crossContext->container);
+    setFirstContext(crossContext);
+}
+
+void QuilloContext::mapBindings() {
+    if (isFirst()) bindPlayerAndServices(container);
+    container.bind<PopupStack>().asSingleton();
+    container.bind<PopupCommand>().asSingleton();
+    container.bind<PopupDismissCommand>().asSingleton();
+}
+
+void QuilloContext::Launch() {
+    engine::Engine::current().targetFrameRate = kFrameRate;
+}
+
+}  // namespace quillo

@@ -1,7 +1,15 @@
 #include "app/registration.h"
 
 #include "board_view/components.h"
+#include "app/room_context.h"
+#include "app/screens/quillo_game_info_view.h"
+#include "app/screens/quillo_settings_view.h"
+#include "app/screens/splash_root.h"
+#include "app/screens/splash_view.h"
+#include "app/splash_context.h"
 #include "core/components.h"
+#include "core/localization/quillo_localization.h"
+#include "platform/stand_in_card.h"
 #include "engine/base/run.h"
 
 namespace quillo {
@@ -10,6 +18,15 @@ void registerGame() {
     auto& components = engine::perRun<engine::ComponentRegistry>();
     registerCoreComponents(components);
     registerBoardViewComponents(components);
+    components.add<QuilloGameInfoView>("QuilloGameInfoView");
+    components.add<SplashRoot>("SplashRoot");
+    components.add<SplashView>("SplashView");
+
+    auto& contexts = engine::perRun<engine::ContextRegistry>();
+    contexts.add<RoomContext>("RoomContext");
+    contexts.add<SplashContext>("SplashContext");
+
+    platform::StandInCard::setTranslator([](const std::string& text) { return QuilloLocalization::GetString(text); });
 }
 
 }  // namespace quillo

@@ -1,7 +1,11 @@
+#include "engine/audio/audio_source.h"
 #include "engine/inject/view.h"
+#include "engine/particles/particle_system.h"
 #include "engine/resources/registry.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/collider.h"
+#include "engine/skeleton/node_animation.h"
+#include "engine/skeleton/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -14,6 +18,7 @@
 namespace quillo::engine {
 
 void registerEngineComponents(ComponentRegistry& registry) {
+    registry.add<AudioSource>("AudioSource");
     registry.add<Button>("Button");
     registry.add<Canvas>("Canvas");
     registry.add<Collider>("Collider");
@@ -25,7 +30,10 @@ void registerEngineComponents(ComponentRegistry& registry) {
     registry.add<LayoutElement>("LayoutElement");
     registry.add<LayoutGroup>("LayoutGroup");
     registry.add<Mask>("Mask");
+    registry.add<NodeAnimation>("NodeAnimation");
+    registry.add<ParticleSystem>("ParticleSystem");
     registry.add<ScrollView>("ScrollView");
+    registry.add<Skeleton>("Skeleton");
     registry.add<Slider>("Slider");
     registry.add<TextInput>("TextInput");
     registry.add<Toggle>("Toggle");

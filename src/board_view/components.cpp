@@ -4,6 +4,7 @@
 #include "board_view/effects/move_particles.h"
 #include "board_view/effects/ps_rainbow_beam.h"
 #include "board_view/effects/stripe_effect.h"
+#include "board_view/elements/components.h"
 #include "board_view/elements/pieces/element_bomb_flyer_view.h"
 #include "board_view/elements/pieces/element_bomb_view.h"
 #include "board_view/elements/pieces/quillo_element_simple_view.h"
@@ -30,6 +31,7 @@ void registerBoardViewComponents(engine::ComponentRegistry& registry) {
     registry.add<SkeletonClicker>("SkeletonClicker");
     registry.add<SkeletonPlayerWithInterval>("SkeletonPlayerWithInterval");
     registry.add<SkeletonUiPlayerWithInterval>("SkeletonUiPlayerWithInterval");
+    registerSpecialElementComponents(registry);
 }
 
 }  // namespace quillo

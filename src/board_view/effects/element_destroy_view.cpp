@@ -1,5 +1,7 @@
 #include "board_view/effects/element_destroy_view.h"
 
+#include "board_view/grid_view.h"
+#include "engine/audio/audio_source.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/node.h"
 
@@ -12,6 +14,7 @@ void ElementDestroyView::onCreate() {
 
 void ElementDestroyView::Play(Color tint) {
     playingIsStarted = true;
+    GridView::PlaySFX(node().get<engine::AudioSource>());
     if (!ps) return;
     ps->setColor(ownColor * tint);
     ps->play();

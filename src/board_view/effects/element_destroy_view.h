@@ -10,7 +10,8 @@ namespace engine {
 class ParticleSystem;
 }
 
-/// The burst of a destroyed element: the particle system on its node, which outlasts the element's view.
+/// The burst of a destroyed element: the particle system and the sound, if any, on its node. It outlasts the element's
+/// view.
 class ElementDestroyView final : public engine::Component {
 public:
     /// Runs once each time the burst has died out.

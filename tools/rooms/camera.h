@@ -1,0 +1,34 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <algorithm>
+
+#include "rooms/geometry.h"
+
+namespace quillo::roomtool {
+
+/// The canvas as pictures see it: the origin at the top left, y down.
+inline constexpr Box kCanvas{{0, 0}, {2560, 1440}};
+/// From the middle of a room to either side wall, in centimetres.
+inline constexpr double kHalfRoomWidth = 280;
+
+/// One-point perspective. A room is measured in centimetres from the middle of the foot of its back wall:
+/// x to the right, y up, z towards the viewer. Every room shares the default values, so any piece fits any room.
+struct Camera {
+    glm::dvec3 eye{0, 180, 720};
+    Point vanishingPoint{1280, 348};
+    double backWallScale = 3.4;
+
+    /// Looks straight at a drawing whose origin is the middle of the canvas, one unit to a centimetre.
+    static Camera flat() { return {{0, 0, 1e6}, kCanvas.centre(), 1}; }
+
+    /// Canvas units to a centimetre.
+    double scaleAt(double z) const {
+        constexpr double kNearest = 40;
+        return backWallScale * eye.z / std::max(eye.z - z, kNearest);
+    }
+    Point project(glm::dvec3 p) const { return vanishingPoint + Point(p.x - eye.x, eye.y - p.y) * scaleAt(p.z); }
+};
+
+}  // namespace quillo::roomtool

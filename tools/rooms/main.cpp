@@ -1,0 +1,89 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "rooms/catalogue.h"
+#include "rooms/contact_sheet.h"
+
+using namespace quillo::roomtool;
+
+namespace {
+
+struct Options {
+    std::string kit = "assets/rooms-kit";
+    std::string output;
+    std::vector<std::string> names;
+    std::vector<int> variants{1};
+    int columns = 2;
+    int width = 0;
+    bool marked = false;
+
+    double widthOr(int usual) const { return width > 0 ? width : usual; }
+};
+
+void previewRooms(const Catalogue& catalogue, const Options& options) {
+    const double width = options.widthOr(960);
+    ContactSheet sheet(options.columns, {width, std::round(width * kCanvas.high.y / kCanvas.high.x)});
+    std::vector<std::string> names = options.names;
+    if (names.empty()) std::ranges::transform(catalogue.designs, std::back_inserter(names), &RoomDesign::name);
+    for (const std::string& name : names) {
+        const Room room(catalogue.design(name), catalogue.kit);
+        for (const int variant : options.variants) {
+            sheet.add(room, variant > 0 ? std::optional(variant - 1) : std::nullopt, options.marked);
+        }
+    }
+    sheet.savePng(options.output);
+}
+
+void previewPieces(const Catalogue& catalogue, const Options& options) {
+    ContactSheet sheet(options.columns * kVariants, Point(options.widthOr(300)));
+    for (const std::string& id : options.names)
+        sheet.add(catalogue.kit.piece(id), catalogue.design("1"), catalogue.kit);
+    sheet.savePng(options.output);
+}
+
+void previewClients(const Catalogue& catalogue, const Options& options) {
+    ContactSheet sheet(options.columns * 2, Point(options.widthOr(160)));
+    for (const RoomDesign& design : catalogue.designs) {
+        const Room room(design, catalogue.kit);
+        for (const Picture* picture : {&room.portrait, &room.house})
+            sheet.add(*picture, Box::around(kCanvas.centre(), Point(256)));
+    }
+    sheet.savePng(options.output);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    Options options;
+    CLI::App app("Builds the rooms from the furniture kit. See docs/rooms.md.");
+    app.require_subcommand(1);
+    app.add_option("--kit", options.kit, "The kit's folder")->capture_default_str();
+
+    CLI::App* build = app.add_subcommand("build", "Writes definitions, layouts and pictures for the baker");
+    build->add_option("folder", options.output, "A folder of the builder's own")->required();
+    build->callback([&] { updateFolder(options.output, Catalogue(options.kit).files()); });
+
+    const auto addPreview = [&](const char* name, const char* purpose, void (*draw)(const Catalogue&, const Options&)) {
+        CLI::App* command = app.add_subcommand(name, purpose);
+        command->add_option("png", options.output, "The picture to write")->required();
+        command->add_option("--columns", options.columns, "How many go side by side")->check(CLI::Range(1, 20));
+        command->add_option("--width", options.width, "Pixels across each")->check(CLI::Range(64, 2560));
+        return command->callback([&options, draw] { draw(Catalogue(options.kit), options); });
+    };
+    CLI::App* rooms = addPreview("preview", "Draws rooms", previewRooms);
+    rooms->add_option("rooms", options.names, "Their names; all when none is given");
+    rooms->add_option("--variants", options.variants, "1 to 3, or 0 for shabby")
+        ->delimiter(',')
+        ->check(CLI::Range(0, kVariants));
+    rooms->add_flag("--marked", options.marked, "Shows colliders and markers");
+    addPreview("pieces", "Draws pieces in their three designs", previewPieces)
+        ->add_option("pieces", options.names, "Their ids")
+        ->required();
+    addPreview("clients", "Draws the clients and their houses", previewClients);
+
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "quillo-rooms: {}\n", error.what());
+    return 1;
+}

@@ -1,8 +1,9 @@
-#include "board_test.h"
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
 #include "board/level/level_csv_config_service.h"
 #include "board/mechanics/mechanics.h"
+#include "board_test.h"
 #include "core/player/player.h"
 #include "engine/inject/container.h"
 #include "engine/resources/resources.h"
@@ -54,7 +55,7 @@ protected:
         return service.startLevel();
     }
 
-    platform::VirtualClock clock{platform::Instant{}};
+    platform::VirtualClock clock;
     platform::Platform device{{.dataDir = files.path()}, clock};
     LevelConfig& config = LevelConfig::current();
     Player player;
@@ -67,11 +68,14 @@ protected:
 TEST_F(LevelTest, EveryFieldIsRead) {
     config.LoadText(kLevel, "level.json");
     const LevelConfigData& data = config.Data();
-    EXPECT_EQ(std::tie(data.levelNumber, data.zone, data.difficulty, data.moves, data.reward), std::tuple(12, "3", 2, 20, 150));
+    EXPECT_EQ(std::tie(data.levelNumber, data.zone, data.difficulty, data.moves, data.reward),
+              std::tuple(12, "3", 2, 20, 150));
     EXPECT_EQ(std::pair(data.RowCount, data.ColumnCount), std::pair(2, 3));
     EXPECT_EQ(data.elementColors, (std::vector{1, 3, 5}));
     EXPECT_EQ(data.starScores, (std::array{100, 200, 300}));
-    const std::vector<GoalStruct> goals{{{ElementType::SIMPLE, static_cast<int>(ElementColor::BLUE)}, 30}, {{ElementType::SPREADING_GRASS}, 6}, {{ElementType::FIREFLY}, 9}};
+    const std::vector<GoalStruct> goals{{{ElementType::SIMPLE, static_cast<int>(ElementColor::BLUE)}, 30},
+                                        {{ElementType::SPREADING_GRASS}, 6},
+                                        {{ElementType::FIREFLY}, 9}};
     EXPECT_EQ(data.goals, goals);
     EXPECT_EQ(config.Objective().Goals().size(), 3u);
     EXPECT_EQ(data.spawnableMechanic.elementType, ElementType::BEE);
@@ -131,7 +135,8 @@ TEST_F(LevelTest, AStartSetsUpTheMovesAndTheMechanics) {
     EXPECT_EQ(player.Moves, 1);
     EXPECT_FLOAT_EQ(board.mechanics->surpriseBox.BoosterProbability(), 0.35f);
     EXPECT_EQ(board.grid.Spawn(SpawningBorder::TOP, 0.5f, {0, 1}), nullptr);
-    for (const bool underLimit : {true, true, false}) EXPECT_EQ(board.grid.Spawn(SpawningBorder::TOP, 0.5f, {0, 0}) != nullptr, underLimit);
+    for (const bool underLimit : {true, true, false})
+        EXPECT_EQ(board.grid.Spawn(SpawningBorder::TOP, 0.5f, {0, 0}) != nullptr, underLimit);
 }
 
 TEST_F(LevelTest, AReplayStartsItsGoalsAfreshButCountsTheGrassOnTheBoard) {
@@ -153,7 +158,10 @@ TEST_F(LevelTest, HandBoostersUnlockWithThePlayersLevel) {
 }
 
 TEST_F(LevelTest, MutatedFilesAreRefusedOrBuildASoundBoard) {
-    constexpr std::string_view kScraps[] = {",", "\"", "[", "{", "-", "9", "1e999", "\\n", "\\u00e9", "\xff", "_", ".", "p", "y", "l", "a", "j", "JP", "SPD", "PLN", "GSR", "CA22", "BUBBLE", "FRUPLA", "BUCSHF99999", "LEPERA", "KF", "q3", "FL", "i", "TH"};
+    constexpr std::string_view kScraps[] = {",",           "\"",     "[",   "{",   "-",   "9",    "1e999",  "\\n",
+                                            "\\u00e9",     "\xff",   "_",   ".",   "p",   "y",    "l",      "a",
+                                            "j",           "JP",     "SPD", "PLN", "GSR", "CA22", "BUBBLE", "FRUPLA",
+                                            "BUCSHF99999", "LEPERA", "KF",  "q3",  "FL",  "i",    "TH"};
     engine::Random random(7);
     int built = 0;
     int refused = 0;

@@ -88,8 +88,14 @@ TEST_F(BoardTest, PossibleMovesAreFoundWithoutChangingTheBoard) {
         const char* picture;
         MatchShape move;
     } cases[] = {
-        {".1 .1 .2 .1", HORIZONTAL}, {".1 .1 c .1", HORIZONTAL}, {".1 .1 b .1", NONE},  {".1 .1 .2 LEPERA1", NONE},
-        {".1 .2 .3 .1", NONE},       {"o .2", MATCH_BOOSTER},    {"o u", NONE},         {".1 .1 u / .1 .2 .1", SQUARE},
+        {".1 .1 .2 .1", HORIZONTAL},
+        {".1 .1 c .1", HORIZONTAL},
+        {".1 .1 b .1", NONE},
+        {".1 .1 .2 LEPERA1", NONE},
+        {".1 .2 .3 .1", NONE},
+        {"o .2", MATCH_BOOSTER},
+        {"o u", NONE},
+        {".1 .1JP0 u / .1 .2 .1", SQUARE},
     };
     for (const auto& [picture, move] : cases) {
         TestBoard board(picture);

@@ -7,6 +7,11 @@
 #include "core/quillo_global.h"
 #include "core/services/stats_manager.h"
 #include "engine/engine.h"
+#include "online/level_log_service.h"
+#include "online/server/database_manager.h"
+#include "online/server/load_from_server_commands.h"
+#include "online/server/refound_manager.h"
+#include "online/social/facebook_manager.h"
 
 namespace quillo {
 
@@ -23,7 +28,8 @@ void bindForTheRun(engine::Container& container) {
 
 void bindPlayerAndServices(engine::Container& container) {
     bindForTheRun<Player, PlayerLevelProgress, PlayerGems, PlayerLife, PlayerLifeTimer, PlayerBoosterAsset>(container);
-    bindForTheRun<StatsManager>(container);
+    bindForTheRun<StatsManager, DatabaseManager, RefoundManager, FacebookManager, LevelLogService>(container);
+    bindForTheRun<LoadSelfDataFromServerCommand, LoadFriendDataFromServerCommand>(container);
 }
 
 void QuilloContext::addCoreComponents() {

@@ -1,16 +1,17 @@
 #include "app/registration.h"
 
-#include "board_view/components.h"
 #include "app/room_context.h"
 #include "app/screens/quillo_game_info_view.h"
 #include "app/screens/quillo_settings_view.h"
 #include "app/screens/splash_root.h"
 #include "app/screens/splash_view.h"
 #include "app/splash_context.h"
+#include "board_view/components.h"
 #include "core/components.h"
 #include "core/localization/quillo_localization.h"
-#include "platform/stand_in_card.h"
 #include "engine/base/run.h"
+#include "online/components.h"
+#include "platform/stand_in_card.h"
 
 namespace quillo {
 
@@ -18,7 +19,9 @@ void registerGame() {
     auto& components = engine::perRun<engine::ComponentRegistry>();
     registerCoreComponents(components);
     registerBoardViewComponents(components);
+    registerOnlineComponents(components);
     components.add<QuilloGameInfoView>("QuilloGameInfoView");
+    components.add<QuilloSettingsView>("QuilloSettingsView");
     components.add<SplashRoot>("SplashRoot");
     components.add<SplashView>("SplashView");
 

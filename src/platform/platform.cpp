@@ -42,9 +42,9 @@ struct Platform::Services final : engine::Object {
     UrlOpener urlOpener;
 };
 
-Platform::Platform(Settings settings, Clock& clock) {
+Platform::Platform(Settings given, Clock& clock) {
     if (current) throw std::logic_error("A Platform is running already");
-    services = std::make_unique<Services>(std::move(settings), clock);
+    services = std::make_unique<Services>(std::move(given), clock);
     current = services.get();
     registerPlatformComponents(engine::perRun<engine::ComponentRegistry>());
     engine::Engine::current().frameBegan.subscribe(*services, [] { http().poll(); });
@@ -56,6 +56,10 @@ Platform::~Platform() {
     services->preferences.commit();
     services->http.waitUntilIdle(kGraceSeconds);
     current = nullptr;
+}
+
+Settings& Platform::settings() {
+    return services->settings;
 }
 
 const Settings& settings() {

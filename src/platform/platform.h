@@ -21,6 +21,9 @@ public:
     Platform(Settings settings, Clock& clock);
     ~Platform();
 
+    /// Addresses and the region are read at each use, so they may be changed; the data folder may not.
+    Settings& settings();
+
     struct Services;
 
 private:

@@ -10,6 +10,7 @@
 #include "engine/resources/fields.h"
 #include "engine/scene/node.h"
 #include "online/cloud/quillo_firebase.h"
+#include "online/cloud/quillo_sync_request_popup_view.h"
 #include "online/feedback/quillo_rate_us_util.h"
 #include "online/social/fb_login.h"
 #include "platform/device.h"
@@ -105,8 +106,8 @@ engine::Routine QuilloSettingsView::CheckForSuccussfulLogout() {
 void QuilloSettingsView::RequestGameStateSync() {
     QuilloFirebase* cloud = QuilloFirebase::Instance();
     if (!cloud) return;
-    cloud->FindGameStateAsync(engine::guarded(*this, [cloud](const std::optional<CloudGameState>& stored) {
-        if (stored) return;
+    cloud->FindGameStateAsync(engine::guarded(*this, [this, cloud](const std::optional<CloudGameState>& stored) {
+        if (stored) return QuilloSyncRequestPopupView::Offer(*popup, *player, *stored);
         cloud->SaveCurrentGameState();
         QuilloFirebase::BackgroudSyncIsEnabled() = true;
     }));

@@ -39,6 +39,9 @@ public:
     /// Applies the state at once, and asks for the rooms; calls back when the last of them has been applied.
     void LoadGameState(const GameState& state, engine::Callback callback = {});
 
+    /// Makes the room scene, if it is open, show the progress that was loaded.
+    static void RestartRoom();
+
     /// Looks the cloud state up, and applies the sync rule to it.
     void SyncGameState(engine::Callback onLoadingComplete, engine::Callback onSavingComplete);
 

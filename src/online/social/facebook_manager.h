@@ -59,9 +59,8 @@ private:
     std::deque<FacebookFriend> facebookFriends;
     std::vector<FacebookAppRequest> facebookAppRequests;
 
-    // Its own copies, since a scene's would not last.
-    LoadSelfDataFromServerCommand loadSelfDataFromServerCommand;
-    LoadFriendDataFromServerCommand loadFriendDataFromServerCommand;
+    LoadSelfDataFromServerCommand* loadSelfDataFromServerCommand = nullptr;
+    LoadFriendDataFromServerCommand* loadFriendDataFromServerCommand = nullptr;
 };
 
 }  // namespace quillo

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
-namespace quillo::test {
+namespace quillo {
 
 struct LoopbackServer::State {
     httplib::Server server;
@@ -109,4 +109,4 @@ void LoopbackServer::forgetRequests() {
     state->requests.clear();
 }
 
-}  // namespace quillo::test
+}  // namespace quillo

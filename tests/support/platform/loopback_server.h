@@ -7,7 +7,7 @@
 
 #include "platform/http.h"
 
-namespace quillo::test {
+namespace quillo {
 
 /// An HTTP server on 127.0.0.1 that records every request and answers as scripted; other paths get 404.
 class LoopbackServer {
@@ -59,4 +59,4 @@ private:
     std::unique_ptr<State> state;
 };
 
-}  // namespace quillo::test
+}  // namespace quillo

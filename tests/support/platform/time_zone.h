@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-namespace quillo::test {
+namespace quillo {
 
 /// Puts the process in a time zone, such as "Europe/Berlin", for as long as it lives.
 class TimeZone {
@@ -25,4 +25,4 @@ private:
     std::optional<std::string> previous;
 };
 
-}  // namespace quillo::test
+}  // namespace quillo

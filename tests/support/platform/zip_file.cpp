@@ -2,7 +2,7 @@
 
 #include <zip.h>
 
-namespace quillo::test {
+namespace quillo {
 
 std::string zipOf(const platform::BundleFiles& files) {
     zip_source_t* target = zip_source_buffer_create(nullptr, 0, 0, nullptr);
@@ -12,6 +12,7 @@ std::string zipOf(const platform::BundleFiles& files) {
         const auto index =
             zip_file_add(archive, name.c_str(), zip_source_buffer(archive, bytes.data(), bytes.size(), 0), 0);
         zip_set_file_compression(archive, index, ZIP_CM_DEFLATE, 1);
+        zip_file_set_mtime(archive, index, 0, 0);  // the same files give the same bytes
     }
     zip_close(archive);
 
@@ -25,4 +26,4 @@ std::string zipOf(const platform::BundleFiles& files) {
     return zip;
 }
 
-}  // namespace quillo::test
+}  // namespace quillo

@@ -4,9 +4,9 @@
 
 #include "platform/bundle.h"
 
-namespace quillo::test {
+namespace quillo {
 
 /// The bytes of a zip file that holds `files`.
 std::string zipOf(const platform::BundleFiles& files);
 
-}  // namespace quillo::test
+}  // namespace quillo

@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "core/loading/loading_text_animation.h"
+#include "core/loading/loading_view.h"
+#include "core/loading/quillo_asset_bundles_master.h"
+#include "engine/ui/label.h"
+#include "platform/bundle_cache.h"
+#include "platform/digest.h"
+#include "support/platform/content_server.h"
+#include "support/platform/platform_test.h"
+#include "support/platform/zip_file.h"
+
+namespace quillo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Delivery = LoopbackServer::Delivery;
+using Master = QuilloAssetBundlesMaster;
+
+class LoadingTest : public PlatformTest {
+protected:
+    LoadingTest() {
+        registerComponent<LoadingView>("LoadingView");
+        registerComponent<LoadingTextAnimation>("LoadingTextAnimation");
+    }
+
+    engine::Node& part(const char* name) { return *overlay->findBelow(name); }
+    std::string textOf(const char* name) { return part(name).get<engine::Label>()->text(); }
+
+    void addOverlay() { overlay = &engine::instantiate("prefab/loading-view"); }
+
+    engine::Handle<engine::Node> overlay;
+};
+
+TEST_F(LoadingTest, StaysUpUntilItHasFadedOut) {
+    LoadingView::SetVisible(true);
+    EXPECT_FALSE(LoadingView::IsVisible());
+    addOverlay();
+    LoadingView::SetVisible(true);
+    wait(0.1f);
+    EXPECT_LT(part("Paint Roller").localRotation(), 0);
+
+    LoadingView::SetVisible(false);
+    wait(0.3f);
+    LoadingView::SetVisible(false);
+    LoadingView::SetVisible(true);
+    EXPECT_TRUE(LoadingView::IsVisible());
+    wait(0.15f);
+    EXPECT_FALSE(LoadingView::IsVisible());
+    LoadingView::SetProgressVisible(true);
+    EXPECT_FALSE(part("Progress Bar").activeSelf());
+
+    // The repeated request to hide must not end this showing.
+    LoadingView::SetVisible(true);
+    wait(1);
+    EXPECT_TRUE(LoadingView::IsVisible());
+}
+
+TEST_F(LoadingTest, OutlivesScenesAndTheirCopies) {
+    addOverlay();
+    LoadingView::SetVisible(true);
+    files.write("scenes/next.json", R"({"children": [{"extends": "prefab/loading-view"}]})");
+    engine::stage().loadScene("next");
+    frames(3);
+    EXPECT_THAT(engine::stage().findAll<LoadingView>(engine::Search::All), ElementsAre(overlay->get<LoadingView>()));
+    EXPECT_TRUE(LoadingView::IsVisible());
+}
+
+TEST_F(LoadingTest, ShowsProgressAndCyclesItsDots) {
+    addOverlay();
+    LoadingView::SetVisible(true);
+    LoadingView::SetProgress(0.496f);
+    LoadingView::SetProgress(NAN);
+    EXPECT_EQ(textOf("Progress Status"), "50%");
+    for (const char* text : {"Loading.", "Loading..", "Loading...", "Loading..", "Loading."}) {
+        wait(0.1f);
+        EXPECT_EQ(textOf("Loading Text"), text);
+    }
+}
+
+class AssetBundlesTest : public LoadingTest {
+protected:
+    AssetBundlesTest() {
+        settings.contentUrl = server.url();
+        Master::Create();
+        Master::OnError().subscribe(owner, [this](const std::string& error) { errors.push_back(error); });
+        publish(3, "first");
+    }
+
+    /// Rooms 2 and 3 take their tag from a dependency; room 5 is in a bundle of its own.
+    void publish(int version, const std::string& edition) {
+        const std::string room = R"({"extends": "base"})";
+        server.publish(version, {{"room-set-01", {{{"room-2.json", room}, {"room-3.json", room}}, {"shared"}}},
+                                 {"shared", {{{"base.json", R"({"tag": ")" + edition + "\"}"}}}},
+                                 {"room-set-02", {{{"room-5.json", R"({"tag": "five"})"}}}}});
+    }
+
+    void startLoad(const std::string& asset) {
+        delivered.clear();
+        Master::Instance()->LoadAssetAsync(asset, owner, [this](engine::TemplateRef layout) {
+            delivered += layout ? engine::instantiate(*layout).tag : "none";
+        });
+    }
+
+    /// The tag of what was delivered, once for each delivery.
+    std::string load(const std::string& asset) {
+        startLoad(asset);
+        finishRequests();
+        return delivered;
+    }
+
+    static int storedVersion() { return platform::prefs().getInt(Master::VERSION_PREF, -99); }
+
+    ContentServer server;
+    engine::Object owner;
+    std::string delivered;
+    std::vector<std::string> errors;
+};
+
+TEST_F(AssetBundlesTest, DownloadsOnlyWhatIsNewOrChanged) {
+    EXPECT_EQ(load("room-2"), "first");
+    EXPECT_THAT(server.takeDownloads(), ElementsAre("AssetBundles", "AssetBundles.manifest", "room-set-01", "shared"));
+    EXPECT_EQ(load("room-3"), "first");
+    EXPECT_THAT(server.takeDownloads(), ElementsAre("AssetBundles.manifest"));
+
+    publish(4, "second");
+    EXPECT_EQ(load("room-2"), "second");
+    EXPECT_THAT(server.takeDownloads(), ElementsAre("AssetBundles", "AssetBundles.manifest", "shared"));
+    EXPECT_EQ(storedVersion(), 4);
+    EXPECT_FALSE(platform::bundleCache().read("AssetBundles", platform::md5("AssetBundles3")));
+
+    Master::Reset_DEBUG();
+    EXPECT_EQ(load("room-2"), "second");
+    EXPECT_EQ(server.takeDownloads().size(), 4u);
+    EXPECT_THAT(logged.problems, IsEmpty());
+}
+
+TEST_F(AssetBundlesTest, DeliversNoneQuietlyForWhatNoBundleHolds) {
+    for (const char* asset : {"room-1", "room-35", "room-br1", "room-02"}) EXPECT_EQ(load(asset), "none") << asset;
+    EXPECT_THAT(server.takeDownloads(), IsEmpty());
+    EXPECT_EQ(load("room-4"), "none");
+    EXPECT_EQ(load("room-34"), "none");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(AssetBundlesTest, KeepsOpeningDownloadedRoomsWithoutAReadableVersion) {
+    load("room-2");
+    server.replace("AssetBundles", {.status = 503});
+    const LoopbackServer::Reply kVersionFiles[] = {
+        {.status = 503}, {"<html>"}, {"ManifestFileVersion: soon"}, {.status = 503}};
+    for (const auto& reply : kVersionFiles) {
+        server.replace("AssetBundles.manifest", reply);
+        EXPECT_EQ(load("room-2"), "first");
+        EXPECT_EQ(storedVersion(), 3);
+    }
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(AssetBundlesTest, RaisesOneErrorForABadDownloadAndRecovers) {
+    for (const std::string name : {"AssetBundles", "room-set-02"}) {
+        const std::string good = server.published(name);
+        const LoopbackServer::Reply kFailures[] = {
+            {.status = 404},
+            {""},
+            {good.substr(0, good.size() - 30)},
+            {.body = good, .delivery = Delivery::CutShort},
+            {.body = good, .delivery = Delivery::Held},
+            {zipOf({{"room-5.json", R"({"tag": "forged"})"}})},
+            {zipOf({{"AssetBundleManifest.json", R"({"bundles": {"room-set-02": {"hash": "../../x"}}})"}})},
+            {zipOf({{"AssetBundleManifest.json",
+                     R"({"bundles": {"room-set-02": {"hash": "a", "dependencies": ["../x"]}}})"}})},
+            {zipOf({{"AssetBundleManifest.json", R"({"bundles": 5})"}})},
+        };
+        for (const auto& failure : kFailures) {
+            SCOPED_TRACE(name + " case " + std::to_string(&failure - kFailures));
+            Master::Reset_DEBUG();
+            errors.clear();
+            server.replace(name, failure);
+            platform::http().limitTimeouts(failure.delivery == Delivery::Held ? 0.3f : 60);
+            EXPECT_EQ(load("room-5"), "none");
+
+            platform::http().limitTimeouts(60);
+            server.replace(name, {good});
+            EXPECT_EQ(load("room-5"), "five");
+            EXPECT_EQ(errors.size(), 1u);
+        }
+    }
+}
+
+TEST_F(AssetBundlesTest, DeliversALayoutDespiteFailedDependencies) {
+    server.publish(9, {{"room-set-01", {{{"room-2.json", R"({"tag": "two"})"}}, {"a", "b"}}},
+                       {"a", {{{"a.json", "{}"}}}},
+                       {"b", {{{"b.json", "{}"}}}}});
+    server.replace("a", {.status = 404});
+    server.replace("b", {.status = 404});
+    EXPECT_EQ(load("room-2"), "two");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(AssetBundlesTest, ReplacesCachedCopiesThatWereDamaged) {
+    load("room-5");
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.path() + "/bundles")) {
+        if (entry.is_regular_file()) std::filesystem::resize_file(entry, 20);
+    }
+    EXPECT_EQ(load("room-5"), "five");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(AssetBundlesTest, ShowsTheMeanProgressAndEndsWithItsOwner) {
+    addOverlay();
+    LoadingView::SetVisible(true);
+    LoadingView::SetProgressVisible(false);
+    server.replace("room-set-02", {.body = std::string(1000, 'x'), .delivery = Delivery::Held});
+    auto scene = std::make_unique<engine::Object>();
+    Master::Instance()->LoadAssetAsync("room-5", *scene, [](auto) { ADD_FAILURE() << "its owner is gone"; });
+
+    // All of the manifest and half of the bundle.
+    while (textOf("Progress Status") != "75%" && errors.empty()) frames();
+    EXPECT_TRUE(part("Progress Bar").activeSelf());
+    scene.reset();
+    frames(2);
+    EXPECT_FALSE(platform::http().busy());
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+}  // namespace
+}  // namespace quillo

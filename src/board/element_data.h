@@ -61,6 +61,8 @@ struct ElementData : ElementChildData {
 
     /// The bubble around a piece, or the element inside a cage or on a plank. Its token is invalid when there is none.
     ElementChildData child;
+    /// What the element inside a cage holds in its turn: a bubble or a spider.
+    ElementChildData grandchild;
     std::variant<std::monostate, ShelfBooks, GivenUnit> custom;
 };
 

@@ -58,7 +58,9 @@ ElementViewAbstract* GridView::CreateElement(const ElementData& data, engine::No
     ElementViewAbstract* view = data.token.isValid() ? GetElementInstance(data.type, parent) : nullptr;
     if (!view) return nullptr;
     view->init(data);
-    if (ElementViewAbstract* child = view->CanHoldChild() ? EnsureElement(data.child, view->node()) : nullptr) {
+    ElementData held = data.child;
+    held.child = data.grandchild;
+    if (ElementViewAbstract* child = view->CanHoldChild() ? EnsureElement(held, view->node()) : nullptr) {
         view->HoldChild(*child);
         child->holder = CellHolder::Undefined;
     }

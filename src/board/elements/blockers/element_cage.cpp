@@ -6,7 +6,11 @@ namespace quillo {
 
 ElementData ElementCageAbstract::toElementData() const {
     ElementData data = ElementResistibleAbstract::toElementData();
-    if (getProtegee()) data.child = getProtegee()->toElementData();
+    if (getProtegee()) {
+        const ElementData held = getProtegee()->toElementData();
+        data.child = held;
+        data.grandchild = held.child;
+    }
     return data;
 }
 

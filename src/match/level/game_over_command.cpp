@@ -10,6 +10,7 @@
 #include "core/player/player_asset.h"
 #include "core/player/player_subjects.h"
 #include "core/services/stats_manager.h"
+#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "match/match_view_interface.h"
 #include "online/server/database_manager.h"
@@ -19,11 +20,6 @@ namespace quillo {
 namespace {
 
 constexpr std::int64_t kFirstExtraMovesPrice = 30;
-
-int saturated(std::int64_t value) {
-    using Limits = std::numeric_limits<int>;
-    return static_cast<int>(std::clamp<std::int64_t>(value, Limits::min(), Limits::max()));
-}
 
 }  // namespace
 

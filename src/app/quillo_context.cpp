@@ -1,5 +1,6 @@
 #include "app/quillo_context.h"
 
+#include "board_view/element_sprite_provider.h"
 #include "core/player/player.h"
 #include "core/player/player_subjects.h"
 #include "core/popups/popup_command.h"
@@ -41,7 +42,10 @@ void QuilloContext::addCoreComponents() {
 }
 
 void QuilloContext::mapBindings() {
-    if (isFirst()) bindPlayerAndServices(container);
+    if (isFirst()) {
+        bindPlayerAndServices(container);
+        bindForTheRun<ElementSpriteProvider>(container);
+    }
     container.bind<PopupStack>().asSingleton();
     container.bind<PopupCommand>().asSingleton();
     container.bind<PopupDismissCommand>().asSingleton();

@@ -1,5 +1,6 @@
 #include "app/registration.h"
 
+#include "app/match_game_context.h"
 #include "app/room_context.h"
 #include "app/screens/quillo_game_info_view.h"
 #include "app/screens/quillo_settings_view.h"
@@ -10,6 +11,7 @@
 #include "core/components.h"
 #include "core/localization/quillo_localization.h"
 #include "engine/base/run.h"
+#include "match/components.h"
 #include "online/components.h"
 #include "platform/stand_in_card.h"
 
@@ -19,6 +21,7 @@ void registerGame() {
     auto& components = engine::perRun<engine::ComponentRegistry>();
     registerCoreComponents(components);
     registerBoardViewComponents(components);
+    registerMatchComponents(components);
     registerOnlineComponents(components);
     components.add<QuilloGameInfoView>("QuilloGameInfoView");
     components.add<QuilloSettingsView>("QuilloSettingsView");
@@ -26,6 +29,7 @@ void registerGame() {
     components.add<SplashView>("SplashView");
 
     auto& contexts = engine::perRun<engine::ContextRegistry>();
+    contexts.add<MatchGameContext>("MatchGameContext");
     contexts.add<RoomContext>("RoomContext");
     contexts.add<SplashContext>("SplashContext");
 

@@ -7,6 +7,7 @@
 
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_view.h"
+#include "drive/match_scene.h"
 #include "drive/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/window.h"
@@ -73,7 +74,8 @@ std::string Driver::busy() const {
         warned |= popup->type() == PopupType::DOWNLOAD_WARNING;
     }
     if (LoadingView::IsVisible() && !warned) return "the loading screen is up";
-    return {};
+    const auto match = MatchScene::current();
+    return match ? match->busy() : "";
 }
 
 void Driver::finishRequests() {

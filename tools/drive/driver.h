@@ -1,10 +1,12 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
 
 #include "app/game.h"
+#include "bot/bot.h"
 #include "engine/base/geometry.h"
 
 namespace quillo {
@@ -51,6 +53,15 @@ public:
     void drag(Vec2 from, Vec2 to);
     void type(const std::string& text);
     void key(const std::string& name);
+
+    // The board: driver_match.cpp.
+    /// Loads a level as the run's first scene.
+    void startMatch(int level);
+    void swap(CellRC from, CellRC to);
+    void touch(CellRC cell);
+    /// The bot plays until the level ends, or for so many turns, and settles. It follows a tutorial if one shows. Gives
+    /// the number of turns played.
+    int play(bot::Strategy strategy = bot::Strategy::Greedy, int turns = std::numeric_limits<int>::max());
 
     /// An offscreen window, opened on first use.
     engine::Window& window();

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "drive/driver.h"
+#include "drive/match_scene.h"
 #include "drive/screen.h"
 #include "engine/render/window.h"
 #include "engine/scene/stage.h"
@@ -33,6 +34,10 @@ Vec2 point(const Words& words, std::size_t first) {
     return {number<float>(words[first]), number<float>(words[first + 1])};
 }
 
+CellRC cell(const Words& words, std::size_t first) {
+    return {number<int>(words[first]), number<int>(words[first + 1])};
+}
+
 void get(Driver&, const Words& words, Json& answer) {
     answer["value"] = nullptr;
     if (const auto* value = platform::prefs().find(words[0])) {
@@ -43,6 +48,7 @@ void get(Driver&, const Words& words, Json& answer) {
 void start(Driver& driver, const Words& words, Json&) {
     if (words.empty()) return driver.start();
     if (words == Words{"room"}) return driver.start("room");
+    if (words.size() == 2 && words[0] == "match") return driver.startMatch(number<int>(words[1]));
     throw DriverError("usage: start [room | match N]");
 }
 
@@ -57,6 +63,15 @@ void tap(Driver& driver, const Words& words, Json&) {
     words.size() == 1 ? driver.tap(words[0]) : driver.tap(point(words, 0));
 }
 
+void play(Driver& driver, const Words& words, Json& answer) {
+    const auto strategy = words.empty() ? std::nullopt : bot::parseStrategy(words.front());
+    if (!strategy && words.size() == 2) throw DriverError("usage: play [greedy | random] [TURNS]");
+    const bool isLimited = words.size() > (strategy ? 1 : 0);
+    const int turns = isLimited ? number<int>(words.back()) : std::numeric_limits<int>::max();
+    if (turns < 0) throw DriverError("cannot play " + words.back() + " turns");
+    answer["turns"] = driver.play(strategy.value_or(bot::Strategy::Greedy), turns);
+}
+
 void state(Driver&, const Words&, Json& answer) {
     answer["scene"] = engine::stage().sceneName();
     answer["popups"] = screen::popups();
@@ -69,6 +84,7 @@ void state(Driver&, const Words&, Json& answer) {
                            {"x", static_cast<int>(button.point.x)},
                            {"y", static_cast<int>(button.point.y)}});
     }
+    if (const auto match = MatchScene::current()) answer["match"] = match->describe();
 }
 
 struct Command {
@@ -93,6 +109,9 @@ const std::map<std::string, Command> kCommands{
     {"drag", {"X Y X Y", 4, 4, [](Driver& d, const Words& w, Json&) { d.drag(point(w, 0), point(w, 2)); }}},
     {"type", {"TEXT", 1, 1, [](Driver& d, const Words& w, Json&) { d.type(w[0]); }}},
     {"key", {"NAME", 1, 1, [](Driver& d, const Words& w, Json&) { d.key(w[0]); }}},
+    {"swap", {"ROW COL ROW COL", 4, 4, [](Driver& d, const Words& w, Json&) { d.swap(cell(w, 0), cell(w, 2)); }}},
+    {"touch", {"ROW COL", 2, 2, [](Driver& d, const Words& w, Json&) { d.touch(cell(w, 0)); }}},
+    {"play", {"[greedy | random] [TURNS]", 0, 2, play}},
     {"state", {"", 0, 0, state}},
     {"shot", {"FILE", 1, 1, [](Driver& d, const Words& w, Json&) { d.window().saveScreenshot(w[0]); }}},
 };

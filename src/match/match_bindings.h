@@ -10,7 +10,7 @@ void bindSingletons(engine::Container& container) {
 }
 
 /// Binds the rules of a level: the board, and every command that needs no popup. The caller binds MatchViewInterface,
-/// the player with its subjects, StatsManager, DatabaseManager and LevelLogService.
+/// the player with its subjects, StatsManager, LevelLogService and, for a remote save, DatabaseManager.
 void bindMatchRules(engine::Container& container);
 
 }  // namespace quillo

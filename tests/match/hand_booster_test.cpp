@@ -86,12 +86,12 @@ TEST_F(HandBoosterTest, ASecondUseIsRefusedUntilTheFirstHasLanded) {
 }
 
 TEST_F(HandBoosterTest, TheHammerFollowsItsTargetAndSparesWhatTakesItsPlace) {
-    start({"u u u u u / .1 .1 .2 .1 u / u u u u u / ^ t u u u"}, {.handBoosters = 2});
+    start({"u u u u u / .1 .1 .2 .1 u / u u u u u / ^ c u u u"}, {.handBoosters = 2});
     ASSERT_TRUE(match->useHandBooster(HUMMER, {1, 2}));
     swap({1, 2}, {1, 3});
     EXPECT_EQ(count(ElementType::SIMPLE), 0);
 
-    start({"u u u u u / .1 .1 .2 .1 u / u u u u u / ^ t u u u"}, {.handBoosters = 2});
+    start({"u u u u u / .1 .1 .2 .1 u / u u u u u / ^ c u u u"}, {.handBoosters = 2});
     ASSERT_TRUE(match->useHandBooster(HUMMER, {1, 3}));
     swap({1, 2}, {1, 3});
     EXPECT_EQ(typeAt({1, 3}), ElementType::SIMPLE);

@@ -104,7 +104,7 @@ TEST_F(LevelFlowTest, SumsAndPricesStopAtTheLargestNumber) {
 
 /// The cells that the tutorial of level 2 works on, and two other moves: in the top row, and the rocket in the corner.
 constexpr const char* kRocketLesson =
-    "^ t u .3 .3 .4 .3 u u / u u u u u u u u u / u u u u u u u u u / u u u u u u u .5 u / "
+    "^ t u .3 .3 .4 .3 u u / u u u u u u u u u / u u u u u u u t u / u u u u u u u .5 u / "
     "u .1 u u u u u .5 u / .1 .2 .1 .1 u u .5 .6 u / u u u u u u u .5 u / u u u u u u u u u";
 
 TEST_F(LevelFlowTest, ATutorialLetsOnlyItsOwnTurnPassStepByStep) {

@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using TurnTest = MatchTest;
 
 /// Swapping (1, 2) with (1, 3) matches three red pieces. Stone heads keep new pieces out; the rocket is a spare move.
-constexpr const char* kOneMatch = "u u u u u / .1 .1 .2 .1 u / u u u u u / ^ t u b u";
+constexpr const char* kOneMatch = "u u u u u / .1 .1 .2 .1 u / u u u u u / ^ c u b u";
 
 TEST_F(TurnTest, AMatchCostsAMoveAndCountsForTheGoal) {
     start({.board = kOneMatch, .goals = {{"ELEMENT_01", 9}}});
@@ -66,7 +66,7 @@ TEST_F(TurnTest, NoTurnBeginsOnABusyPieceALockedBoardOrWithoutMoves) {
 }
 
 TEST_F(TurnTest, TheBoosterOfAMatchAppearsWhereThePieceWasMovedTo) {
-    start({"u u .1 u / .1 .1 .2 .1 / u u u u / ^ t u u"});
+    start({"u u .1 u / .1 .1 .2 .1 / u u u u / ^ c u u"});
     swap({0, 2}, {1, 2});
     EXPECT_EQ(typeAt({1, 2}), BOOSTER_STRIPE_VERTICAL);
 }
@@ -80,7 +80,7 @@ TEST_F(TurnTest, ASwapWhoseMatchHasGoneByItsEndStillEndsTheTurn) {
 }
 
 TEST_F(TurnTest, MechanicsActOnceAfterATurnAndNotAfterARefusedSwap) {
-    start({"u u u u u / .1 .1 .2 .1 u / u u u u u / ^ t u g u"});
+    start({"u u u u u / .1 .1 .2 .1 u / u u u u u / ^ c u g u"});
     const auto flowerCharge = [&] { return top({3, 3})->asResistible()->GetCharge(); };
     match->swap({1, 1}, {1, 2});
     settle();
@@ -180,7 +180,7 @@ TEST_F(TurnTest, TheLevelsSpawnRuleSendsItsElementUpToItsLimit) {
 }
 
 TEST_F(TurnTest, AKakaposClimbIsPlayedAndTheBoardFillsAfterIt) {
-    start({". u u u u / c u u u u / K0 u u u u / u .1 .1 .2 KF1 / ^ t u u u / u u u u u"});
+    start({". u u u u / c u u u u / K0 u u u u / u .1 .1 .2 KF1 / ^ c u u u / u u u u u"});
     swap({3, 4}, {3, 3});
     EXPECT_EQ(typeAt({1, 0}), KAKAPO);
     EXPECT_EQ(typeAt({3, 1}), BLOCKER_COCOS) << "the coconut that it has passed rolls into the gap";

@@ -20,8 +20,6 @@
 #include "match/turns/element_touch_command.h"
 #include "match/turns/grid_complete_command.h"
 #include "online/level_log_service.h"
-#include "online/server/database_manager.h"
-#include "online/social/facebook_manager.h"
 #include "platform/platform.h"
 
 namespace quillo::bot {
@@ -37,7 +35,7 @@ public:
 private:
     void mapBindings() override {
         bindSingletons<Player, PlayerGems, PlayerLife, PlayerLifeTimer, PlayerBoosterAsset, StatsManager,
-                       DatabaseManager, FacebookManager, LevelLogService>(container);
+                       LevelLogService>(container);
         container.bindInstance<MatchViewInterface>(view);
         bindMatchRules(container);
     }

@@ -31,7 +31,7 @@ void GameOverCommand::inject(engine::Injector& in) {
     MatchGameCommand::inject(in);
     in(playerScore, PlayerAssetType::SCORE);
     in(statsManager);
-    in(databaseManager);
+    in.optional(databaseManager);
     in(playerGems);
 }
 
@@ -105,8 +105,10 @@ void GameOverCommand::payWin() {
 
     viewInterface->showLevelCompleted(win);
     player->SetLastPlayedLevelNumber(saturated(std::int64_t{level} + 1));
-    databaseManager->SaveLevelScore(level, player->LastPlayedScore, player->LastPlayedStars);
-    databaseManager->SaveSelfData();
+    if (databaseManager) {
+        databaseManager->SaveLevelScore(level, player->LastPlayedScore, player->LastPlayedStars);
+        databaseManager->SaveSelfData();
+    }
     platform::analytics().finishLevel(std::to_string(level));
 }
 

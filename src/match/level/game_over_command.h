@@ -39,7 +39,7 @@ private:
 
     IPlayerAsset* playerScore = nullptr;
     StatsManager* statsManager = nullptr;
-    DatabaseManager* databaseManager = nullptr;
+    DatabaseManager* databaseManager = nullptr;  ///< Null in a headless match.
     PlayerGems* playerGems = nullptr;
     GameResult result = GameResult::DEFAULT;
     engine::RoutineHandle announcement;

@@ -180,7 +180,7 @@ TEST_F(TurnTest, TheLevelsSpawnRuleSendsItsElementUpToItsLimit) {
 }
 
 TEST_F(TurnTest, AKakaposClimbIsPlayedAndTheBoardFillsAfterIt) {
-    start({". u u u u / c u u u u / K0 u u u u / u .1 .1 .2 KF1 / ^ c u u u / u u u u u"});
+    start({". u u u u / c u u u u / K0 u u u u / u .1 .1 .2 KF1 / ^ t u u u / u u u u u"});
     swap({3, 4}, {3, 3});
     EXPECT_EQ(typeAt({1, 0}), KAKAPO);
     EXPECT_EQ(typeAt({3, 1}), BLOCKER_COCOS) << "the coconut that it has passed rolls into the gap";

@@ -69,7 +69,7 @@ void HeadlessView::inject(engine::Injector& in) {
 }
 
 float HeadlessView::length(float seconds) {
-    return jitter ? seconds * static_cast<float>(jitter->range(0, 5)) / 2 : seconds;
+    return jitter ? seconds * static_cast<float>(jitter->range(0, 4)) / 2 : seconds;
 }
 
 void HeadlessView::finish(float delay, Token token, Callback callback) {

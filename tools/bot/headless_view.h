@@ -26,7 +26,8 @@ class HeadlessView : public MatchViewInterface, public ObserverInterface {
 public:
     void inject(engine::Injector& in);
 
-    /// From now on each animation takes from no time to twice its own, which shakes out what depends on their order.
+    /// From now on each animation takes up to half as long again, or no time, which shakes out what depends on their
+    /// order.
     void makeErratic(std::uint64_t seed) { jitter.emplace(seed); }
     /// Ends the animations whose time has come.
     void advance();

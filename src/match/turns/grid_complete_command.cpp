@@ -12,9 +12,9 @@ namespace quillo {
 namespace {
 
 constexpr float kWatchInterval = 0.1f;
-/// How long the count of active elements may stand still before the last turn is taken to have stalled.
+/// How long the board may stand still before the last turn is taken to have stalled.
 constexpr float kStallSeconds = 3;
-/// The same while an effect holds the turn: rockets and rainbows leave the count alone for longer than that.
+/// The same while an effect holds the turn: rockets and rainbows may take longer than that.
 constexpr float kHeldStallSeconds = 15;
 constexpr float kStallGraceSeconds = 1;
 
@@ -52,6 +52,7 @@ engine::Routine GridCompleteCommand::serveRequests() {
 }
 
 void GridCompleteCommand::runPass() {
+    ++passCount;
     grid->HitAllMatches();
     grid->clearSpawnableMechanics();
     // Routes that are waiting, such as a kakapo's, are played before anything falls.
@@ -109,16 +110,15 @@ void GridCompleteCommand::ForceGridRelease(bool force) {
 }
 
 engine::Routine GridCompleteCommand::watchLastTurn() {
-    int noted = grid->ActivityReferenceCount();
+    // One animation may follow another of as many elements, so a pass counts as progress too.
+    const auto progress = [this] { return std::pair(grid->ActivityReferenceCount(), passCount); };
     for (float unchanged = 0; unchanged < (turnHolds > 0 ? kHeldStallSeconds : kStallSeconds);) {
-        const bool wasHeld = turnHolds > 0;
+        const auto noted = progress();
         co_await engine::seconds(kWatchInterval);
-        const int count = grid->ActivityReferenceCount();
-        const bool progressed = count != noted || wasHeld != (turnHolds > 0);
-        unchanged = progressed ? 0 : unchanged + kWatchInterval;
-        noted = count;
+        unchanged = progress() == noted ? unchanged + kWatchInterval : 0;
     }
-    engine::log::warning("[GridCompleteCommand] the last turn has stalled with {} active elements", noted);
+    engine::log::warning("[GridCompleteCommand] the last turn has stalled with {} active elements",
+                         grid->ActivityReferenceCount());
 
     // A release that goes through stops this routine at its next wait.
     ReleaseGrid(false);

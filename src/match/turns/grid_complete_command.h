@@ -46,6 +46,7 @@ private:
     GridFiller filler;
     int gridCompleteRequests = 0;
     int turnHolds = 0;
+    int passCount = 0;
     engine::RoutineHandle watchdog;
 };
 

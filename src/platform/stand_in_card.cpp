@@ -24,8 +24,7 @@ StandInCard& StandInCard::show(const Content& content) {
     card.icon->setSprite(engine::resources().sprite(content.icon));
     card.title->setText(translated(content.title));
     card.text->setText(translated(content.text));
-    card.detail->setText(content.detail);
-    card.detail->node().setActive(!content.detail.empty());
+    card.setDetail(content.detail);
     card.confirmLabel->setText(translated(content.confirm));
     card.confirmLabel->node().parent()->setActive(!content.confirm.empty());
     card.cancelLabel->setText(translated(content.cancel));
@@ -51,6 +50,11 @@ void StandInCard::describe(engine::Fields& fields) {
     fields.required("cancelLabel", cancelLabel);
     fields.handler("OnConfirm", this, &StandInCard::OnConfirm);
     fields.handler("OnDismiss", this, &StandInCard::OnDismiss);
+}
+
+void StandInCard::setDetail(const std::string& value) {
+    detail->setText(value);
+    detail->node().setActive(!value.empty());
 }
 
 void StandInCard::close(bool confirmed) {

@@ -37,10 +37,12 @@ public:
 
     void describe(engine::Fields& fields) override;
 
+    void setDetail(const std::string& value);
+    void close(bool confirmed);
+
 private:
     void OnConfirm() { close(true); }
     void OnDismiss() { close(false); }
-    void close(bool confirmed);
 
     engine::Handle<engine::Image> icon;
     engine::Handle<engine::Label> title;

@@ -1,0 +1,66 @@
+#include "rooms/shops/purchase_commands.h"
+
+#include "core/player/player.h"
+#include "core/services/stats_manager.h"
+#include "engine/inject/container.h"
+#include "online/server/database_manager.h"
+#include "rooms/shops/popup_congrats_commands.h"
+
+namespace quillo {
+
+void GemPurchaseCommand::inject(engine::Injector& injector) {
+    injector(player);
+    injector(popupGemPurchaseCongratsCommand);
+    injector(popupDismissCommand);
+    injector(databaseManager);
+}
+
+void GemPurchaseCommand::Execute(const GemItemData& data) {
+    player->SetGems(player->Gems() + data.amount);
+    for (const BoosterItemData& item : data.boosters) player->IncreaseBoosterAsset(item.boosterType, item.boosterAmount);
+    popupDismissCommand->Execute(false);
+    popupGemPurchaseCongratsCommand->Open(data);
+    databaseManager->SaveSelfData();
+}
+
+void LifePurchaseCommand::inject(engine::Injector& injector) {
+    injector(player);
+    injector(popupCommand);
+    injector(popupDismissCommand);
+    injector(statsManager);
+}
+
+void LifePurchaseCommand::Execute(int lifeAmount, int priceInGem) {
+    if (player->Gems() < priceInGem) {
+        popupCommand->Open(PopupType::GEM_SHOP);
+        return;
+    }
+    player->AddLife(lifeAmount);
+    player->SetGems(player->Gems() - priceInGem);
+    popupDismissCommand->Execute(false);
+    statsManager->logPurchaseLife(player->LevelNumber, lifeAmount, priceInGem);
+}
+
+void BoosterPurchaseCommand::inject(engine::Injector& injector) {
+    injector(player);
+    injector(popupCommand);
+    injector(popupBoosterPurchaseCongratsCommand);
+    injector(popupDismissCommand);
+    injector(statsManager);
+    injector(databaseManager);
+}
+
+void BoosterPurchaseCommand::Execute(const BoosterItemData& data) {
+    if (player->Gems() < data.gemAmount) {
+        popupCommand->Open(PopupType::GEM_SHOP);
+        return;
+    }
+    player->SetGems(player->Gems() - data.gemAmount);
+    player->IncreaseBoosterAsset(data.boosterType, data.boosterAmount);
+    statsManager->logPurchaseBoosters(player->LevelNumber, data.boosterType, data.boosterAmount, data.gemAmount);
+    popupDismissCommand->Execute(false);
+    popupBoosterPurchaseCongratsCommand->Open(data.boosterType, data.boosterAmount);
+    databaseManager->SaveSelfData();
+}
+
+}  // namespace quillo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/resources/registry.h"
+
+namespace quillo {
+
+namespace engine {
+class Container;
+}
+
+/// Binds the purchase and congratulation commands. The caller binds the player, the popups and the shared services.
+void bindShops(engine::Container& container);
+
+/// The shops, the meters, the timed rewards and the adverts.
+void registerShopComponents(engine::ComponentRegistry& registry);
+
+}  // namespace quillo

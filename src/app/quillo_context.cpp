@@ -13,6 +13,7 @@
 #include "online/server/load_from_server_commands.h"
 #include "online/server/refound_manager.h"
 #include "online/social/facebook_manager.h"
+#include "rooms/shops/shop_bindings.h"
 
 namespace quillo {
 
@@ -49,6 +50,7 @@ void QuilloContext::mapBindings() {
     container.bind<PopupStack>().asSingleton();
     container.bind<PopupCommand>().asSingleton();
     container.bind<PopupDismissCommand>().asSingleton();
+    bindShops(container);
 }
 
 void QuilloContext::Launch() {

@@ -11,7 +11,7 @@ class Container;
 /// Binds the purchase and congratulation commands. The caller binds the player, the popups and the shared services.
 void bindShops(engine::Container& container);
 
-/// The shops, the meters, the timed rewards and the adverts.
+/// The shops, the meters and the timed rewards.
 void registerShopComponents(engine::ComponentRegistry& registry);
 
 }  // namespace quillo

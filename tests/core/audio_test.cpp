@@ -1,0 +1,46 @@
+#include "core/audio/audio_bgm.h"
+#include "core/audio/audio_manager.h"
+#include "core/audio/audio_sfx.h"
+#include "engine/audio/audio_source.h"
+#include "support/core/core_test.h"
+
+namespace quillo {
+namespace {
+
+using AudioTest = CoreTest;
+
+engine::AudioSource& source(std::string_view name) {
+    return *engine::stage().findNode(name)->get<engine::AudioSource>();
+}
+
+TEST_F(AudioTest, EachSwitchSilencesItsOwnSources) {
+    AudioManager::Play(SFX::Type::REWARD);  // no manager yet
+    build(R"({"extends": "prefab/scene-audio"})");
+    AudioManager::Play(SFX::Type::POPUP_IN);
+    EXPECT_TRUE(source("Popup In SFX").isPlaying());
+    EXPECT_FALSE(source("Reward SFX").isPlaying());
+
+    AudioSFX::SetMuted(true);
+    AudioManager::Play(SFX::Type::REWARD);
+    frames();
+    EXPECT_FALSE(source("Reward SFX").isPlaying());
+    EXPECT_TRUE(source("Popup In SFX").muted());
+    EXPECT_FALSE(source("Music").muted());
+
+    AudioBGM::SetMuted(true);
+    frames();
+    EXPECT_TRUE(source("Music").muted());
+}
+
+TEST_F(AudioTest, AMissingChildUnmapsTheLaterOnes) {
+    build(R"({"AudioManager": {}, "children": [
+        {"name": "Popup In SFX"},
+        {"name": "Popup Out SFX", "AudioSource": {"clip": "audio/popup-out"}},
+        {"name": "RoomComplete SFX", "AudioSource": {"clip": "audio/room-complete"}}]})");
+    for (const auto type : {SFX::Type::POPUP_IN, SFX::Type::POPUP_OUT, SFX::Type::ROOMFINISH}) AudioManager::Play(type);
+    EXPECT_TRUE(source("Popup Out SFX").isPlaying());
+    EXPECT_FALSE(source("RoomComplete SFX").isPlaying());
+}
+
+}  // namespace
+}  // namespace quillo

@@ -11,9 +11,9 @@ namespace quillo::roomtool {
 namespace {
 
 constexpr double kOutlineWidth = 2.6;
-constexpr double kOutlineTone = -0.48;
+constexpr double kOutlineTone = -0.54;
 /// The edge between the face of a thing and its sides is gentler than its outline.
-constexpr double kEdgeTone = -0.24;
+constexpr double kEdgeTone = -0.3;
 constexpr double kUpwardTone = 0.14;
 
 std::string stroke(Colour colour, double width) {
@@ -163,7 +163,7 @@ void Brush::lathe(const Polygon& profile, std::optional<Colour> lid) const {
     }
     if (!claim(shape, kOutlineWidth + 1)) return;
     if (finish.solid && lid) outline(shape);
-    fill(shape, colour, "");
+    fill(shape, colour, finish.solid && !lid ? stroke(colour.tone(kOutlineTone), 0.8 * kOutlineWidth) : "");
 
     const Ring& end = rings.back().radii.y > 0 ? rings.back() : rings.front();
     const bool endShows = rings.back().radii.y > 0 || rings.front().radii.y < 0;

@@ -16,8 +16,8 @@ inline constexpr double kHalfRoomWidth = 280;
 /// One-point perspective. A room is measured in centimetres from the middle of the foot of its back wall:
 /// x to the right, y up, z towards the viewer. Every room shares the default values, so any piece fits any room.
 struct Camera {
-    glm::dvec3 eye{0, 180, 720};
-    Point vanishingPoint{1280, 348};
+    glm::dvec3 eye{0, 205, 720};
+    Point vanishingPoint{1280, 263};
     double backWallScale = 3.4;
 
     /// Looks straight at a drawing whose origin is the middle of the canvas, one unit to a centimetre.

@@ -183,6 +183,8 @@ bool contains(const Polygon& polygon, Point point) {
 
 Polygon envelope(std::span<const Polygon> polygons, double margin) {
     constexpr double kStripWidth = 36;
+    // A string of lights is too thin to hit otherwise.
+    constexpr double kLeastHeight = 56;
     constexpr int kMostStrips = 24;
     const Box all = Box::around(polygons);
     if (all.empty() || all.size().x <= 0) return {};
@@ -209,6 +211,7 @@ Polygon envelope(std::span<const Polygon> polygons, double margin) {
             bottom.push_back(top.back());
             continue;
         }
+        span.add(Box::around(span.centre(), {0, kLeastHeight}));
         const auto add = [&](double x) {
             top.emplace_back(x, span.low.y - margin);
             bottom.emplace_back(x, span.high.y + margin);

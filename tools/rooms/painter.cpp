@@ -107,8 +107,12 @@ std::vector<Painter::Context> Painter::copies(const Element& element, const Cont
     const auto rows = element.numbers("rows", {1, 0, 0});
     const auto spin = element.numbers("spin", {1, 0});
     if (repeat[0] * rows[0] * spin[0] > kMostCopies) throw std::invalid_argument("too many copies");
+    // A spin comes before the scale, or it would skew the copies.
+    const std::string_view transform = element.text("transform");
+    const size_t scaleAt = std::min(transform.find("scale"), transform.size());
     const glm::dmat4 own =
-        transformed(glm::translate(glm::dmat4(1), element.number("z") * kAxisZ), element.text("transform"));
+        transformed(glm::translate(glm::dmat4(1), element.number("z") * kAxisZ), transform.substr(0, scaleAt));
+    const glm::dmat4 scale = transformed(glm::dmat4(1), transform.substr(scaleAt));
     const bool repeats = element.has("repeat") || element.has("rows") || element.has("spin");
 
     std::vector<Context> all;
@@ -120,7 +124,8 @@ std::vector<Painter::Context> Painter::copies(const Element& element, const Cont
                                         i * repeat[3]};
                 for (int turn = 0; turn < spin[0]; ++turn) {
                     Context& copy = all.emplace_back(outer);
-                    copy.frame = glm::rotate(glm::translate(base, offset) * own, glm::radians(turn * spin[1]), kAxisZ);
+                    copy.frame =
+                        glm::rotate(glm::translate(base, offset) * own, glm::radians(turn * spin[1]), kAxisZ) * scale;
                     if (repeats) copy.copy = row + i + turn;
                     copy.seed = scramble(outer.seed + all.size());
                     ++copy.nesting;
@@ -134,7 +139,7 @@ std::vector<Painter::Context> Painter::copies(const Element& element, const Cont
 void Painter::drawAll(Picture& picture, std::span<const Element> elements, const Context& outer) const {
     // Of two arms of a sofa, the one whose outer side faces the viewer hides what lies between them.
     const auto facesOutwards = [&](const Element& element, const Context& copy) {
-        const double x = element.tag == "g" ? 0 : Box::around(outlineOf(element)).centre().x;
+        const double x = element.tag == "g" || element.tag == "use" ? 0 : Box::around(outlineOf(element)).centre().x;
         const glm::dvec3 arm = copy.frame * glm::dvec4(x, 0, 0, 1), across = outer.frame[0];
         return glm::dot(arm - glm::dvec3(outer.frame[3]), across) * glm::dot(camera.eye - arm, across) > 0;
     };

@@ -14,6 +14,8 @@ namespace {
 
 using nlohmann::json;
 
+/// What hangs from the ceiling is scaled about this height.
+constexpr double kHangingHeight = 200;
 constexpr int kFewestItems = 11, kMostItems = 16;
 /// The tutorial about the star item shows at this many purchases, and the star must not have come by then.
 constexpr int kEarliestFirstStar = 9;
@@ -49,6 +51,7 @@ void place(ItemDesign& item, const json& source, const RoomDesign& room) {
     double turn = source.value("turn", 0.0);
     glm::dvec3 origin{at.x, 0, at.y + (piece.round ? scale * piece.footprint.y / 2 : 0)};
     item.layer = piece.mount;
+    if (piece.mount == Mount::Ceiling) origin.y = (1 - scale) * kHangingHeight;
     if (piece.mount == Mount::Hung) {
         origin = {at.x, at.y, 0};
         if (const std::string side = source.value("side", ""); !side.empty()) {

@@ -50,6 +50,8 @@ struct RoomDesign {
 
     bool isBonus() const { return name.starts_with("br"); }
     int number() const { return std::stoi(name.substr(isBonus() ? 2 : 0)); }
+    /// The variant that the room list shows. It changes from room to room, so that neighbours look different.
+    int showcase() const { return (number() - 1) % kVariants; }
     const ItemDesign* find(std::string_view itemName) const;
 };
 

@@ -64,8 +64,22 @@ std::string preview(std::string_view art, const Picture& picture, Mount mount) {
                            R"x(<g clip-path="url(#tile)">{}</g>)x",
                            fitted(art, mount == Mount::Walls ? kWallSample : kFloorSample, kPreview));
     }
-    const Box thing = Box::around(picture.solids).within(kCanvas);
-    return fitted(art, Box::around(thing.centre(), Point(1.08 * std::max(thing.size().x, thing.size().y))), kPreview);
+    constexpr double kWidest = 3.4, kDetailWidth = 1.8, kMargin = 1.14, kRugHeadroom = 1.7;
+    Box thing = Box::around(picture.solids).within(kCanvas);
+    if (mount == Mount::Hung && thing.size().x > kWidest * thing.size().y) {
+        // Of a garland or a pair of lights, one part shows the design better than the whole.
+        const Point part = Box::around({&*std::ranges::max_element(picture.solids, {}, signedArea), 1}).centre();
+        thing = Box::around({part.x, thing.centre().y}, Point(kDetailWidth * thing.size().y));
+    }
+    Point size(kMargin * std::max(thing.size().x, thing.size().y));
+    // A rug is shown as if from higher up.
+    if (mount == Mount::Flat) size.y = kRugHeadroom * thing.size().y;
+    // Glows and shadows fade out before the edge.
+    return fmt::format(
+        R"x(<filter id="fade"><feGaussianBlur stdDeviation="3"/></filter><mask id="edge">)x"
+        R"x(<rect x="5" y="5" width="134" height="134" rx="14" fill="#fff" filter="url(#fade)"/></mask>)x"
+        R"x(<g mask="url(#edge)">{}</g>)x",
+        fitted(art, Box::around(thing.centre(), size), kPreview));
 }
 
 /// The bare room, out of focus and dimmed.
@@ -151,7 +165,7 @@ struct Writer {
 
     void writeDefinition(const std::vector<int>& prices) {
         const RoomDesign& design = room.design;
-        Picture card = room.picture(0);
+        Picture card = room.picture(design.showcase());
         card.body = fitted(card.body, kCanvas, kListPicture);
         Json definition = design.texts;
         definition["isBonus"] = design.isBonus();
@@ -182,11 +196,11 @@ std::string svgFile(std::string_view attributes, std::string_view definitions, s
 }
 
 std::string fitted(std::string_view body, const Box& from, const Box& to) {
-    const double scale = to.size().x / from.size().x;
+    const Point scale = to.size() / from.size();
     const Point shift = to.low - from.low * scale;
     return fmt::format(
-        R"x(<g transform="translate({:.2f} {:.2f}) scale({:.5f})" stroke-linejoin="round" stroke-linecap="round">{}</g>)x",
-        shift.x, shift.y, scale, body);
+        R"x(<g transform="translate({:.2f} {:.2f}) scale({:.5f} {:.5f})" stroke-linejoin="round" stroke-linecap="round">{}</g>)x",
+        shift.x, shift.y, scale.x, scale.y, body);
 }
 
 Files roomFiles(const Room& room, const Economy& economy) {

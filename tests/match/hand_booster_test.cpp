@@ -115,5 +115,14 @@ TEST_F(HandBoosterTest, SelectingTogglesAndAnEmptyStockLeadsToTheShop) {
     EXPECT_EQ(match->view().shop, HUMMER);
 }
 
+TEST_F(HandBoosterTest, NoneCanBePickedUpWhileATutorialAsksForSomethingElse) {
+    start({"^ c"}, {.levelNumber = 6, .handBoosters = 1});
+    select(HUMMER);
+    EXPECT_EQ(selected(), NONE);
+    match->view().closeTutorial();
+    select(HUMMER);
+    EXPECT_EQ(selected(), HUMMER);
+}
+
 }  // namespace
 }  // namespace quillo

@@ -1,4 +1,4 @@
-#include "match/match_scene_test.h"
+#include "support/game/match_scene_test.h"
 
 #include <nlohmann/json.hpp>
 

@@ -51,6 +51,10 @@ private:
         // A shuffle that fails leaves the pieces as they fell.
         const bool mayMatch = match->result() == GameResult::NO_MORE_AVAILABLE_SHUFFLES;
         if (!mayMatch && grid().hasInstantMatches()) return "a match stands";
+        for (const CellRC cell : grid().ActiveCells()) {
+            const IElement* above = top(cell.up());
+            if (!top(cell) && above && above->IsMovable()) return "a piece hangs over a gap";
+        }
         return findInconsistencies(match->board());
     }
 };

@@ -1,8 +1,8 @@
 #include <fmt/format.h>
 
 #include "board/board.h"
-#include "match/match_scene_test.h"
 #include "support/board/board_consistency.h"
+#include "support/game/match_scene_test.h"
 
 namespace quillo {
 namespace {

@@ -46,6 +46,7 @@ void ParticleStyle::describe(Fields& fields) {
     fields.field("spin", spin);
     fields.field("align", align);
     scale.describe(fields, "scale");
+    tint.describe(fields, "tint");
     opacity.describe(fields, "opacity");
 }
 

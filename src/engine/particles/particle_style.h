@@ -35,6 +35,7 @@ struct ParticleStyle {
     bool align = false;
     /// Over a particle's life, from 0 to 1.
     Keyframes<Vec2> scale;
+    Keyframes<Color> tint;
     Keyframes<float> opacity{{{0.6f, 1}, {1, 0}}};
 
     void describe(Fields& fields);

@@ -158,7 +158,8 @@ void ParticleSystem::drawParticle(DrawList& list, const Particle& particle) cons
     angle += within(style.spin) * age;
     if (style.align) angle += angleOf(style.speed == Vec2(0) ? heading : launch * slowed + pull * coasted);
     const Vec2 size = sprite->size * (within(style.size) / sprite->size.x) * style.scale.at(life, Vec2(1));
-    Color tint = style.colors.empty() ? color() : pick(style.colors, chance) * color();
+    Color tint = color() * style.tint.at(life, kWhite);
+    if (!style.colors.empty()) tint = tint * pick(style.colors, chance);
     tint.a *= std::clamp(style.opacity.at(life, 1), 0.0f, 1.0f);
 
     const Affine& toWorld = style.worldSpace ? particle.toWorld : node().worldTransform();

@@ -1,5 +1,6 @@
 #include "board_view/elements/pieces/element_bomb_view.h"
 
+#include "board_view/grid_view.h"
 #include "engine/resources/fields.h"
 #include "engine/skeleton/skeleton.h"
 
@@ -8,6 +9,16 @@ namespace quillo {
 void ElementBombView::describe(engine::Fields& fields) {
     ElementViewAbstract::describe(fields);
     fields.field("skeletonGraphic", skeletonGraphic);
+}
+
+void ElementBombRainbowView::describe(engine::Fields& fields) {
+    ElementBombView::describe(fields);
+    fields.field("destroyEffect", destroyEffect);
+}
+
+void ElementBombRainbowView::startDestroying() {
+    if (auto* bursts = gridView->GetElementDestroyViewPool(destroyEffect, 0)) bursts->Play(node().worldPosition());
+    ElementBombView::startDestroying();
 }
 
 void ElementBombRainbowView::init(const ElementData& data) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board_view/elements/element_view_abstract.h"
+#include "engine/resources/template.h"
 
 namespace quillo {
 
@@ -17,10 +18,16 @@ protected:
     engine::Handle<engine::Skeleton> skeletonGraphic;
 };
 
-/// The super colour, which wears the colour that it will clear.
+/// The super colour, which wears the colour that it will clear. Template field: `destroyEffect`, a burst.
 class ElementBombRainbowView final : public ElementBombView {
 public:
+    void describe(engine::Fields& fields) override;
     void init(const ElementData& data) override;
+    /// Reports at once.
+    void startDestroying() override;
+
+private:
+    engine::TemplateRef destroyEffect;
 };
 
 }  // namespace quillo

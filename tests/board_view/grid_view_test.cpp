@@ -1,0 +1,273 @@
+#include <nlohmann/json.hpp>
+
+#include "board_scene_test.h"
+#include "board_view/element_sprite_provider.h"
+#include "board_view/quillo_cell_view.h"
+#include "core/audio/audio_sfx.h"
+#include "core/quillo_const.h"
+#include "engine/render/graphic.h"
+#include "engine/render/window.h"
+#include "match/hud/goal_abstract_view.h"
+#include "match/turns/element_swap_command.h"
+
+namespace quillo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using GridViewTest = BoardSceneTest;
+
+constexpr float kClose = 1e-3f;
+constexpr int kSeedWithEightFeatures = 15;
+
+TEST_F(GridViewTest, CellsAndPointsConvertBothWays) {
+    startBoard(kOneMove);
+    EXPECT_EQ(board().node().localScale(), Vec2(1.05f));
+    EXPECT_EQ(QuilloConst::GRID_SCALE(), 1.05f);
+    EXPECT_EQ(board().convertToLocalPosition(0, 0), Vec2(-177, 118));
+    const Vec2 footprint = board().node().toLocal(board().convertToPosition(0, 3, ElementSize::Double));
+    EXPECT_LT(engine::distance(footprint, {118, 59}), kClose);
+
+    const auto cellAt = [](Vec2 local) { return board().ConvertToCell(board().node().toWorld(local)); };
+    EXPECT_EQ(cellAt({119, -58}), (CellRC{1, 3}));
+    EXPECT_EQ(cellAt({1, 207}), (CellRC{0, 2}));
+    EXPECT_EQ(cellAt({1, -207}), (CellRC{3, 2}));
+}
+
+TEST_F(GridViewTest, TheFrameFollowsTheHolesAroundACell) {
+    const struct {
+        std::string holes;  // three rows of three, with the cell in the middle
+        std::vector<std::string> shown;
+    } cases[] = {
+        {".........", {"Back"}},
+        {"_........", {"Back", "Top Left Inner"}},
+        {"____.._..", {"Back", "Top Border", "Left Border", "Top Left Outer"}},
+        {"....._.__", {"Back", "Bottom Border", "Right Border", "Bottom Right Outer"}},
+        {"._._.....", {"Back", "Top Border", "Left Border"}},
+        {"_._._____", {"Top Left Inner"}},
+    };
+    startBoard(kOneMove);
+    for (const auto& [holes, shown] : cases) {
+        const auto hole = [&](int index) { return holes[index] == '_'; };
+        engine::Node& all = engine::stage().root().createChild("Cell");
+        engine::instantiate("prefab/board/cell", &all)
+            .get<QuilloCellView>()
+            ->init({{}, hole(4), hole(1), hole(5), hole(3), hole(7), hole(0), hole(2), hole(6), hole(8)}, all, all);
+        std::vector<std::string> names;
+        for (const auto* piece : all.getAllInChildren<engine::Graphic>()) names.push_back(piece->node().name);
+        EXPECT_THAT(names, testing::UnorderedElementsAreArray(shown)) << holes;
+    }
+}
+
+TEST_F(GridViewTest, SpritesAreFoundByKindColourAndCharge) {
+    startBoard(kOneMove);
+    const auto& sprites = bound<ElementSpriteProvider>();
+    EXPECT_EQ(sprites.fetch(ElementType::SIMPLE, ElementColor::RED, 0)->path, "texture/Sprites/SIMPLE_RED");
+    EXPECT_EQ(sprites.fetch(ElementType::SIMPLE, ElementColor::RED, 7), nullptr) << "the key of yellow";
+    EXPECT_EQ(sprites.fetch(ElementType::BOOSTER_SQUARE, ElementColor::NONE, 0)->path,
+              "texture/Sprites/BOOSTER_SQUARE");
+    EXPECT_EQ(ElementSpriteProvider::getSpriteKey(ElementType::CHARGING_CRYSTAL, ElementColor::RED, 3),
+              ElementSpriteProvider::getSpriteKey(ElementType::CHARGING_CRYSTAL, ElementColor::RED, 0));
+}
+
+TEST_F(GridViewTest, AViewDeletedInMidTweenComesBackOnceAndAtRest) {
+    startBoard(kOneMove);
+    ElementViewAbstract& view = viewAt({0, 0});
+    tween::scale(view.node(), 0, 1).onComplete(note("shrunk"));
+    tween::rotate(view.node(), 90, 1).loops(engine::kForever);
+    run("wait 0.5");
+    board().DeleteElement(&view);
+    board().DeleteElement(&view);
+    EXPECT_EQ(board().GetElementView(view.token), nullptr);
+    run("wait 0.1");
+
+    const auto take = [](ElementType type) { return board().GetElementInstance(type, board().GetTopLayer()); };
+    EXPECT_NE(take(ElementType::BLOCKER_COCOS), &view);
+    EXPECT_EQ(take(ElementType::SIMPLE), &view);
+    EXPECT_NE(take(ElementType::SIMPLE), &view);
+    run("wait 1");
+    EXPECT_TRUE(view.node().activeInHierarchy());
+    EXPECT_EQ(view.node().localScale(), Vec2(1));
+    EXPECT_EQ(view.node().localRotation(), 0);
+    EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(GridViewTest, ATurnEndsEvenIfEveryViewIsMissing) {
+    // A plain match, a refusal, a merge into a booster, and each booster alone and with another.
+    for (const char* pair :
+         {".2 .1", ".3 .4", ".1 .2", "> .4", "@ o", "r .4", "r o", "RSHP .4", "RSHP RSHP", "RSHP ^"}) {
+        SCOPED_TRACE(pair);
+        startBoard(fmt::format(".2 .3 .2 .5 / .2 .4 .5 .6 / {} .6 .3 / .4 .1 .3 .5 / .5 .1 .6 .4", pair));
+        const ElementSwapData swap{tokenAt({2, 0}), tokenAt({2, 1})};
+        while (!board().elementViews().empty()) board().DeleteElement(board().elementViews().begin()->first);
+        bound<ElementSwapCommand>().Execute(swap);
+        run("settle");
+    }
+    EXPECT_GT(expectProblem("has no view"), 0);
+}
+
+TEST_F(GridViewTest, ATurnEndsEvenIfItsEffectOrAnimationsAreMissing) {
+    files.write("prefab/stripe-effect.json", "{}");
+    files.write("rigs/boosters/flyer.json", R"({"bones": []})");
+    startBoard("RSHP > .2 .3 / .4 .5 .1 .6 / .1 .1 .4 .5");
+    run("swap 0 0 0 1; settle");
+    EXPECT_THAT(match().viewMismatches(), IsEmpty());
+    for (const char* problem : {"no stripe effect", "lacks the component", "has no animation"}) {
+        EXPECT_GT(expectProblem(problem), 0) << problem;
+    }
+}
+
+TEST_F(GridViewTest, ARouteHopsAcrossAnUndefinedHolderAndAWaterTrackIsSlower) {
+    startBoard(kOneMove);
+    ElementViewAbstract& view = viewAt({0, 0});
+    const auto top = [](int row, int column) { return CellHolder(row, column, ElementLayer::TOP); };
+    const auto distanceTo = [&](CellRC cell) {
+        return engine::distance(view.node().worldPosition(), board().convertToPosition(cell));
+    };
+
+    view.startMoving({CellHolder::Undefined, top(0, 3)}, false);
+    for (int frame = 0; frame < 45; ++frame) {
+        driver().frames();
+        const bool isBetween = std::min(distanceTo({0, 0}), distanceTo({0, 3})) > 0.2f;
+        EXPECT_FALSE(isBetween && view.node().localScale().x > 0) << "seen sliding in frame " << frame;
+    }
+    EXPECT_EQ(view.node().localScale(), Vec2(1));
+    EXPECT_EQ(view.holder, top(0, 3));
+
+    view.startMoving({top(1, 3)}, true);
+    run("wait 0.2");
+    EXPECT_GT(distanceTo({1, 3}), 0.01f);
+    run("wait 0.1");
+    EXPECT_LT(distanceTo({1, 3}), kClose);
+}
+
+TEST_F(GridViewTest, ShuffledPiecesWaitInTheMiddleForTheResult) {
+    startBoard(kOneMove);
+    ElementData moved = match().grid().getTopElement({0, 0})->toElementData();
+    moved.rc = {2, 3};
+    const ElementViewAbstract& view = viewAt({0, 0});
+    board().OnGridShufflingBegin(std::array{moved.token, Token(-1)}, note("done"));
+    run("wait 2");
+    EXPECT_LT(engine::length(view.node().worldPosition()), kClose);
+    board().OnGridShufflingComplete(std::array{moved});
+    run("wait 1");
+    EXPECT_NEAR(secondsUntil["done"], 2.5, 0.04);
+    EXPECT_EQ(view.holder.rc, moved.rc);
+}
+
+class ProbeGoal final : public GoalAbstractView {
+public:
+    void AnimateTaking(std::optional<GoalData>) override { onTaking(); }
+    GoalViewType GetGoalViewType() const override { return type; }
+
+    GoalViewType type = GoalViewType::BASKET;
+    engine::Callback onTaking;
+};
+
+TEST_F(GridViewTest, EachKindOfGoalFlightTakesItsTimeAndEndsOnItsGoal) {
+    const struct {
+        BezierType curve;
+        GoalViewType goal;
+        double seconds;
+        Vec2 end;
+    } cases[] = {
+        {BezierType::QUADRATIC, GoalViewType::BASKET, 0.5, {-9, 2}},
+        {BezierType::CUBIC, GoalViewType::SIGN, 1.3, {-9, 2}},
+        {BezierType::HIGHER_ORDER, GoalViewType::BASKET, 0.5, {-9, 2}},
+        {BezierType::FIREFLY, GoalViewType::BASKET, 0.5, {-9, 2}},
+        {BezierType::CUBIC, GoalViewType::HUNTER, 0.5, {-9, 4}},
+    };
+    startBoard(kOneMove);
+    engine::Node& panel = board().node().createChild("Panel");
+    auto& goal = panel.createChild("List").createChild("Goal").add<ProbeGoal>();
+    goal.node().setWorldPosition({-9, 2});
+    goal.onTaking = note("taken");
+    for (const auto& [curve, type, seconds, end] : cases) {
+        goal.type = type;
+        engine::Node& flying = board().GetTopLayer().createChild("Flying");
+        engine::startRoutine(
+            flying, ElementViewAbstract::FlyToObjectAfterBeingCollected(&flying, &goal, {}, curve, 0, note("back")));
+        EXPECT_EQ(flying.parent(), &panel);
+        run("wait 1.5");
+        EXPECT_THAT(std::exchange(calls, {}), ElementsAre("taken", "back"));
+        EXPECT_NEAR(secondsUntil["back"], seconds, 0.02);
+        EXPECT_LT(engine::distance(flying.worldPosition(), end), kClose);
+        EXPECT_EQ(flying.parent(), &board().GetTopLayer());
+    }
+}
+
+TEST_F(GridViewTest, ALongCascadeIsPraisedByItsLength) {
+    const std::pair<int, const char*> cases[] = {
+        {3, ""}, {4, "cool|good-move|awesome"}, {7, "excellent"}, {30, "amazing"}};
+    startBoard(kOneMove);
+    const std::size_t textsAtRest = screen::texts().size();
+    for (const auto& [waves, praise] : cases) {
+        board().OnGridEnabled(false);
+        for (int i = 0; i < waves; ++i) board().onElementMoved(false);
+        board().OnGridEnabled(true);
+        run("wait 0.5");
+        EXPECT_EQ(screen::texts().size(), textsAtRest + (*praise ? 1 : 0));
+        run("wait 0.5");
+        if (*praise) {
+            EXPECT_THAT(std::exchange(heard, {}),
+                        ElementsAre(testing::MatchesRegex(fmt::format("audio/praise-({})", praise))));
+        }
+        EXPECT_THAT(heard, IsEmpty());
+    }
+}
+
+TEST_F(GridViewTest, TheMatchSoundClimbsDoesNotStutterAndCanBeMuted) {
+    startBoard(kOneMove);
+    for (const float pause : {0.05f, 0.1f, 0.0f}) {
+        board().PlayMatchSFX();
+        driver().wait(pause);
+    }
+    board().IncreaseMatchSFX();
+    board().PlayMatchSFX();
+    AudioSFX::SetMuted(true);
+    board().IncreaseMatchSFX();
+    board().PlayMatchSFX();
+    EXPECT_THAT(heard, ElementsAre("audio/match-1", "audio/match-1", "audio/match-2"));
+}
+
+TEST_F(GridViewTest, TheWinBannerHoldsItsCallerWhileItShows) {
+    startBoard(kOneMove);
+    const engine::Wait banner = board().ShowYouWin();
+    run("wait 0.85");
+    EXPECT_THAT(screen::texts(), testing::Contains("You win!"));
+    EXPECT_FALSE(banner.condition());
+    run("wait 0.1");
+    EXPECT_TRUE(banner.condition());
+}
+
+TEST_F(GridViewTest, TheSameSeedGivesTheSameGameDrawnOrNot) {
+    constexpr int kTurns = 3;
+    options.windowSize = {160, 90};
+    const auto play = [&](const TestLevel& level, bool drawn) {
+        startLevel(level);
+        if (drawn) {
+            engine::Engine::current().frameEnded.subscribe(board(),
+                                                           [&window = driver().window()] { window.present(); });
+        }
+        EXPECT_EQ(driver().play(bot::Strategy::Greedy, kTurns), kTurns);
+        const auto outcome = std::tuple(match().describe().dump(), engine::frameCount(), heard);
+        platform::prefs().deleteAll();
+        return outcome;
+    };
+    for (const TestLevel& level : {randomPlainLevel(6), randomLevel(kSeedWithEightFeatures)}) {
+        const auto drawn = play(level, true);
+        EXPECT_EQ(play(level, false), drawn);
+    }
+}
+
+TEST_F(GridViewTest, ABoardOfManyKindsIsAFewBatches) {
+    constexpr std::size_t kMostDrawCalls = 30;
+    startLevel(randomLevel(kSeedWithEightFeatures));
+    engine::Painter painter;
+    const std::size_t withBoard = painter.paint().batches().size();
+    board().node().setActive(false);
+    EXPECT_LE(withBoard - painter.paint().batches().size(), kMostDrawCalls);
+}
+
+}  // namespace
+}  // namespace quillo

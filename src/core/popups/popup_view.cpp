@@ -54,8 +54,8 @@ void layOutSides(const engine::Node& background, Vec2 fullSize) {
     }
 }
 
-GemMeterInterface* findGemMeter() {
-    return engine::stage().find<GemMeterInterface>(engine::Search::All);
+std::vector<GemMeterInterface*> gemMeters() {
+    return engine::stage().findAll<GemMeterInterface>(engine::Search::All);
 }
 
 }  // namespace
@@ -273,11 +273,11 @@ void PopupView::finishClosing(const engine::Callback& callback) {
 }
 
 void PopupView::SetGemMeterVisible(bool value) {
-    if (GemMeterInterface* meter = findGemMeter()) meter->SetVisible(value);
+    for (GemMeterInterface* meter : gemMeters()) meter->SetVisible(value);
 }
 
 void PopupView::GemMeterExecutePendingAnimationIfAny() {
-    if (GemMeterInterface* meter = findGemMeter()) meter->ExecutePendingAnimationIfAny();
+    for (GemMeterInterface* meter : gemMeters()) meter->ExecutePendingAnimationIfAny();
 }
 
 }  // namespace quillo

@@ -14,7 +14,7 @@ enum class Ease;
 class Player;
 class PopupStack;
 
-/// What popups ask of the scene's gem meter.
+/// What popups ask of the scene's gem meters.
 class GemMeterInterface {
 public:
     virtual ~GemMeterInterface() = default;

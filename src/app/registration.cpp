@@ -14,6 +14,8 @@
 #include "match/components.h"
 #include "online/components.h"
 #include "platform/stand_in_card.h"
+#include "rooms/components.h"
+#include "rooms/shops/shop_bindings.h"
 
 namespace quillo {
 
@@ -23,6 +25,8 @@ void registerGame() {
     registerBoardViewComponents(components);
     registerMatchComponents(components);
     registerOnlineComponents(components);
+    registerRoomsComponents(components);
+    registerShopComponents(components);
     components.add<QuilloGameInfoView>("QuilloGameInfoView");
     components.add<QuilloSettingsView>("QuilloSettingsView");
     components.add<SplashRoot>("SplashRoot");

@@ -1,5 +1,7 @@
 #include "online/components.h"
 
+#include "online/adverts/ad_manage.h"
+#include "online/adverts/rewarded_video_ad_btn.h"
 #include "online/cloud/quillo_sync_request_popup_view.h"
 #include "online/feedback/contact_us_view.h"
 #include "online/friend_scores/friend_score_section_view.h"
@@ -10,12 +12,14 @@
 namespace quillo {
 
 void registerOnlineComponents(engine::ComponentRegistry& registry) {
+    registry.add<ADManage>("ADManage");
     registry.add<ContactUsView>("ContactUsView");
     registry.add<FacebookFriendAppRequestView>("FacebookFriendAppRequestView");
     registry.add<FriendScoreSectionView>("FriendScoreSectionView");
     registry.add<FriendScoreView>("FriendScoreView");
     registry.add<PlayerFriendMarker>("PlayerFriendMarker");
     registry.add<QuilloSyncRequestPopupView>("QuilloSyncRequestPopupView");
+    registry.add<RewardedVideoAdBtn>("RewardedVideoAdBtn");
 }
 
 }  // namespace quillo

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,7 @@ class QuilloRadialProgressBar;
 class QuilloRoomBonusStuffTutorial;
 class QuilloRoomStuffTutorial;
 class QuilloRoomStuffView;
+class QuilloSpetialOffer;
 class QuilloStuffBrowser;
 class QuilloStuffPriceLabel;
 class QuilloStuffSelectionSecond;
@@ -139,7 +139,6 @@ public:
     void ShowDebugPanel_DEBUG();
     void ShowMainDebugPanel_DEBUG();
     void AssetBundlesPanel_Show_DEBUG();
-    void AssetBundlesPanel_Reset_DEBUG();
     void SetRoomAlmostCompleted_DEBUG();
     void CheckLevelsExist_DEBUG();
 
@@ -157,21 +156,23 @@ private:
 
     void describeHud(engine::Fields& fields);
     void describeDebugPanels(engine::Fields& fields);
+    void showDebugTools();
     void OnLevelChanged();
-    void instantiateRoom(const std::string& roomName, const engine::TemplateRef& layout);
+    void instantiateRoom(const std::string& roomName, const engine::Template& layout);
     engine::Routine openLevelDetail(int level);
 
-    void storeVariant(QuilloRoomStuffView& view);
+    void storeVariant(const QuilloRoomStuffView& view);
     void grantFirstVariant(QuilloRoomStuffView& view);
     void restoreLostPurchases();
-    void openStarStuff(std::span<QuilloRoomStuffView* const> views);
-    QuilloRoomStuffView* findListedView(const std::string& stuffName) const;
     void enterGeneralMode();
     void openPriceLabel(QuilloRoomStuffView& view);
     void purchase(QuilloRoomStuffView& view);
     void CheckForStarStuff();
     void ValidateCurrentRoom();
     void recordRoomCompletion();
+    /// Leaving the browser can complete the room, and then its reward comes before whatever the player asked for.
+    bool rewardIsOnOffer() const;
+    float shareOfRoom(int itemCount) const;
     void UpdateRoomProgress();
     void CheckRateUsNeedToShow(const QuilloRoomStuffView& roomStuffView);
     bool roomTakesTaps() const;
@@ -219,6 +220,7 @@ private:
     engine::Handle<engine::Node> InfiniteLife;
     engine::Handle<engine::Label> InfiniteLifeTimer;
     engine::Handle<engine::Node> levelGiftBox;
+    engine::Handle<QuilloSpetialOffer> spetialOffer;
     engine::Handle<engine::Node> debugTools;
     engine::Handle<engine::Node> debugPanelParent;
     engine::Handle<engine::Node> mainDebugPanelParent;
@@ -233,6 +235,7 @@ private:
     int PurchasedStuffCount = 0;
     bool currentRoomIsComplete = false;
     bool roomIsLoading = false;
+    engine::Handle<PopupView> roomCompletePopup;
 
     std::optional<Mode> currentMode;
     engine::Handle<QuilloRoomStuffView> currentStuffView;

@@ -197,7 +197,7 @@ void PopupView::SlideIn(Vec2 endPosition, float duration, Ease easeType, engine:
         if (isDestroying) return;
         tween::moveLocal(node(), endPosition, duration).ease(easeType).onComplete(finishOpening(callback));
     });
-    if (std::exchange(holdsShroud, true)) {
+    if (!usesSharedShroud || std::exchange(holdsShroud, true)) {
         slide();
     } else {
         QuilloShroudView::FadeIn(slide);

@@ -77,6 +77,7 @@ protected:
     PopupStack* popups = nullptr;
     AlignType alignType = AlignType::ONE;
     engine::Callback onCancel;
+    bool usesSharedShroud = true;  ///< cleared by a popup that covers the scene in its own way
 
 private:
     friend class PopupCommand;

@@ -7,12 +7,9 @@
 
 namespace quillo {
 
-namespace engine {
-class ScrollView;
-}
-
 class BoosterButtonView;
 class FacebookManager;
+class FriendScoreSectionView;
 class LevelLoadCommand;
 class LevelRequestCommand;
 class QuilloTextLocalization;
@@ -47,7 +44,7 @@ private:
     engine::Handle<QuilloTextLocalization> levelText;
     engine::Handle<QuilloTextLocalization> playButtonText;
     std::vector<engine::Handle<BoosterButtonView>> boosterButtonViews;
-    engine::Handle<engine::Node> friendScoreSectionView;
+    engine::Handle<FriendScoreSectionView> friendScoreSectionView;
     int levelNumber = 0;
     bool isReplay = false;
 };

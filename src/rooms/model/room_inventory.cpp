@@ -53,7 +53,7 @@ void RoomInventory::describe(engine::Fields& fields) {
 }
 
 void RoomInventory::SortStuffList() {
-    std::ranges::stable_sort(stuffList, {}, &RoomStuff::purchaseOrder);
+    std::ranges::sort(stuffList, {}, &RoomStuff::purchaseOrder);
 }
 
 int RoomInventory::GetRoomNumber() const {

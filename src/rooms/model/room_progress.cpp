@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* ROOM_STATE_PREF = "room-state-";
 constexpr const char* ROOM_PURCHASED_STUFF_COUNT = "room-purchased-items-count-";
+constexpr const char* kRewardOwedPref = "room-reward-owed-";
 constexpr const char* kExpiredPref = "Bonus-Room-Expired-";
 constexpr const char* kExpiredLeftPref = "bonus-room-expired-left-";
 constexpr int kLastLegacyRoom = 16;
@@ -106,6 +107,18 @@ bool RoomProgress::InvalidateRoomComplete(const std::string& roomName) {
     if (!room || !std::ranges::all_of(room->stuffList, isBought)) return false;
     SetRoomState(roomName, RoomState::COMPLETE);
     return true;
+}
+
+bool RoomProgress::RoomRewardIsOwed(const std::string& roomName) {
+    return prefs().hasKey(kRewardOwedPref + roomName);
+}
+
+void RoomProgress::SetRoomRewardOwed(const std::string& roomName, bool owed) {
+    if (owed) {
+        prefs().setInt(kRewardOwedPref + roomName, 1);
+    } else {
+        prefs().deleteKey(kRewardOwedPref + roomName);
+    }
 }
 
 void RoomProgress::DeletePlayerStuff(const std::string& roomName) {

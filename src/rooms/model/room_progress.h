@@ -48,6 +48,10 @@ public:
     static bool InvalidateRoomComplete(int roomNumber) { return InvalidateRoomComplete(std::to_string(roomNumber)); }
     static bool InvalidateRoomComplete(const std::string& roomName);
 
+    /// Whether the room was completed here and its reward has not been claimed yet.
+    static bool RoomRewardIsOwed(const std::string& roomName);
+    static void SetRoomRewardOwed(const std::string& roomName, bool owed);
+
     /// Forgets the decor. The room's state, count and reward flag stay.
     static void DeletePlayerStuff(const std::string& roomName);
     static void DeletePlayerStuff(const RoomInventory& room);

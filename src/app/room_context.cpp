@@ -1,0 +1,29 @@
+#include "app/room_context.h"
+
+#include "app/start_command.h"
+#include "match/hud/goal_sprite_provider.h"
+#include "rooms/level_entry/first_map_created_command.h"
+#include "rooms/level_entry/go_to_highest_level_command.h"
+#include "rooms/level_entry/level_load_command.h"
+#include "rooms/level_entry/level_request_command.h"
+#include "rooms/next_action_command.h"
+
+namespace quillo {
+
+void RoomContext::mapBindings() {
+    QuilloContext::mapBindings();
+    container.bind<StartCommand>().asSingleton();
+    container.bind<NextActionCommand>().asSingleton();
+    container.bind<LevelRequestCommand>().asSingleton();
+    container.bind<LevelLoadCommand>().asSingleton();
+    container.bind<FirstMapCreatedCommand>().asSingleton();
+    container.bind<GoToHighestLevelCommand>().asSingleton();
+    container.bind<GoalSpriteProvider>().asSingleton();
+}
+
+void RoomContext::Launch() {
+    QuilloContext::Launch();
+    container.get<StartCommand>().Execute();
+}
+
+}  // namespace quillo

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/resources/registry.h"
+
+namespace quillo {
+
+void registerRoomsComponents(engine::ComponentRegistry& registry);
+
+}  // namespace quillo

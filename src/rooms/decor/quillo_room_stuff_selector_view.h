@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quillo {
+
+class QuilloRoomStuffView;
+
+/// The bobbing marker of an item on offer; a tap opens the item's price tag. Template fields: `plainIcon`, `starIcon`.
+class QuilloRoomStuffSelectorView final : public engine::Component {
+public:
+    void describe(engine::Fields& fields) override;
+    void Initialize(QuilloRoomStuffView& view);
+    void ShowAsStar(bool star);
+    void OnClicked();
+
+private:
+    void onCreate() override;
+    void onStart() override;
+
+    engine::Handle<QuilloRoomStuffView> stuffView;
+    engine::Handle<engine::Node> plainIcon;
+    engine::Handle<engine::Node> starIcon;
+};
+
+}  // namespace quillo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "rooms/tutorials/quillo_room_and_map_tutorial.h"
+
+namespace quillo {
+
+/// Explains the progress ring and the star item, one step at a time: OK hides it until it is enabled again.
+/// Handler: `OnOK`.
+class QuilloRoomBonusStuffTutorial final : public QuilloRoomAndMapTutorial {
+public:
+    enum Step { ROOM_PROGRESS, BONUS_STUFF, COMPLETE };
+
+    QuilloRoomBonusStuffTutorial();
+    void describe(engine::Fields& fields) override;
+
+    /// Saves the first step.
+    static void Reset();
+
+    bool HasStep(int step) const { return GetStep() == step; }
+    void OnOK();
+
+private:
+    void UpdateState() override;
+};
+
+}  // namespace quillo

@@ -8,6 +8,8 @@
 #include "core/quillo_global.h"
 #include "core/services/stats_manager.h"
 #include "engine/engine.h"
+#include "match/hud/goal_sprite_provider.h"
+#include "match/pre_level/pre_level_booster_enable_command.h"
 #include "online/level_log_service.h"
 #include "online/server/database_manager.h"
 #include "online/server/load_from_server_commands.h"
@@ -45,11 +47,12 @@ void QuilloContext::addCoreComponents() {
 void QuilloContext::mapBindings() {
     if (isFirst()) {
         bindPlayerAndServices(container);
-        bindForTheRun<ElementSpriteProvider>(container);
+        bindForTheRun<ElementSpriteProvider, GoalSpriteProvider>(container);
     }
     container.bind<PopupStack>().asSingleton();
     container.bind<PopupCommand>().asSingleton();
     container.bind<PopupDismissCommand>().asSingleton();
+    container.bind<PreLevelBoosterEnableCommand>().asSingleton();
     bindShops(container);
 }
 

@@ -10,13 +10,16 @@ class Injector;
 }
 
 class GridView;
+class PlayerMovesView;
 class PopupCommand;
+class QuilloHandBoosterPanelView;
+class TutorialView;
 
 /// The facade of the real match scene: it hands each call to the view that shows it.
 class SceneViewInterface final : public MatchViewInterface {
 public:
     void inject(engine::Injector& in);
-    /// Finds the views. Throws std::logic_error for a scene without a board view.
+    /// Finds the views. Throws std::logic_error for a scene that lacks one.
     void OnPostConstruct();
 
     // The board: scene_view_interface.cpp.
@@ -86,6 +89,9 @@ public:
 private:
     PopupCommand* popupCommand = nullptr;
     engine::Handle<GridView> gridView;
+    engine::Handle<QuilloHandBoosterPanelView> handBoosterPanelView;
+    engine::Handle<PlayerMovesView> playerMovesView;
+    engine::Handle<TutorialView> tutorialView;
 };
 
 }  // namespace quillo

@@ -3,32 +3,55 @@
 #include "board_view/grid_view.h"
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
+#include "engine/base/text.h"
 #include "engine/inject/container.h"
 #include "engine/scene/stage.h"
+#include "match/hand_boosters/hand_booster_asset_view.h"
+#include "match/hand_boosters/quillo_hand_booster_panel_view.h"
 #include "match/hud/objective_abstract_view.h"
+#include "match/hud/player_moves_view.h"
+#include "match/popups/level_completed_view.h"
+#include "match/popups/level_failed_view.h"
+#include "match/popups/out_of_moves_view.h"
 #include "match/scene_view_interface.h"
+#include "match/tutorial/tutorial_view.h"
 #include "rooms/quillo_room_root.h"
+#include "rooms/shops/new_booster_shop_view.h"
 
 namespace quillo {
+namespace {
+
+template <class View>
+void findInScene(engine::Handle<View>& view) {
+    view = engine::stage().find<View>(engine::Search::All);
+    if (!view) throw std::logic_error("the match scene has no " + engine::typeName(typeid(View)));
+}
+
+}  // namespace
 
 void SceneViewInterface::inject(engine::Injector& in) {
     in(popupCommand);
 }
 
 void SceneViewInterface::OnPostConstruct() {
-    gridView = engine::stage().find<GridView>(engine::Search::All);
-    if (!gridView) throw std::logic_error("the match scene has no GridView");
+    findInScene(gridView);
+    findInScene(handBoosterPanelView);
+    findInScene(playerMovesView);
+    findInScene(tutorialView);
 }
 
 void SceneViewInterface::OnGridEnabled(bool enabled, int /*movesLeft*/) {
     gridView->OnGridEnabled(enabled);
+    handBoosterPanelView->onGridEnabled(enabled);
 }
 
 void SceneViewInterface::OnGoalResultChanged(const GoalData& goalData) {
     if (ObjectiveAbstractView::current) ObjectiveAbstractView::current->OnGoalResultChanged(goalData);
 }
 
-void SceneViewInterface::showGoals() {}
+void SceneViewInterface::showGoals() {
+    ObjectiveAbstractView::InitCurrent(ObjectivePlaceType::MATCHSCENEPLACE);
+}
 
 void SceneViewInterface::onLevelShown() {
     LoadingView::SetVisible(false);
@@ -38,38 +61,93 @@ void SceneViewInterface::onLevelUnplayable() {
     engine::stage().loadScene(QuilloRoomRoot::SCENE);
 }
 
-void SceneViewInterface::onPlayerMovesChanged(int, bool) {}
-void SceneViewInterface::StartCoinFlight(Vec2, Callback onComplete) {
-    onComplete();
+void SceneViewInterface::onPlayerMovesChanged(int moves, bool moveByPlayer) {
+    playerMovesView->onPlayerMovesChanged(moves, moveByPlayer);
 }
-void SceneViewInterface::handBoosterCreated(BoosterType, int) {}
-void SceneViewInterface::handBoosterChanged(BoosterType, int) {}
-void SceneViewInterface::handBoosterSelected(BoosterType, bool) {}
-void SceneViewInterface::showHandBoosterShop(BoosterType) {}
+
+void SceneViewInterface::StartCoinFlight(Vec2 endPosition, Callback onComplete) {
+    playerMovesView->StartCoinFlight(endPosition, std::move(onComplete));
+}
+
+void SceneViewInterface::handBoosterCreated(BoosterType target, int amount) {
+    handBoosterPanelView->onHandBoosterAssetCreated(target, amount);
+}
+
+void SceneViewInterface::handBoosterChanged(BoosterType target, int amount) {
+    handBoosterPanelView->onHandBoosterAssetAmountChanged(target, amount);
+}
+
+void SceneViewInterface::handBoosterSelected(BoosterType target, bool selected) {
+    handBoosterPanelView->onHandBoosterSelected(target, selected);
+}
+
+void SceneViewInterface::showHandBoosterShop(BoosterType target) {
+    NewBoosterShopView::boosterType() = target;
+    popupCommand->Open(PopupType::NEW_BOOSTER_SHOP);
+}
+
 int SceneViewInterface::collectedBeans() const {
     return 0;
 }
-void SceneViewInterface::addTutorial(std::vector<std::shared_ptr<TutorialData>>) {}
+
+void SceneViewInterface::addTutorial(std::vector<std::shared_ptr<TutorialData>> dataList) {
+    tutorialView->addTutorial(dataList);
+}
+
 bool SceneViewInterface::hasTutorial() const {
-    return false;
+    return tutorialView->hasTutorial();
 }
-void SceneViewInterface::showTutorial() {}
-void SceneViewInterface::hideTutorial() {}
+
+void SceneViewInterface::showTutorial() {
+    tutorialView->showTutorial();
+}
+
+void SceneViewInterface::hideTutorial() {
+    tutorialView->hideTutorial();
+}
+
 bool SceneViewInterface::isTutorialActivated() const {
-    return false;
+    return tutorialView->isActivated();
 }
+
 const TutorialData* SceneViewInterface::getCurrentTutorialData() const {
-    return nullptr;
+    return tutorialView->getCurrentTutorialData();
 }
-Vec2 SceneViewInterface::ConvertToTutorialPosition(int, int) const {
-    return {};
+
+Vec2 SceneViewInterface::ConvertToTutorialPosition(int row, int column) const {
+    return tutorialView->ConvertToPosition(row, column);
 }
-Vec2 SceneViewInterface::ConvertToTutorialPosition(BoosterType) const {
-    return {};
+
+Vec2 SceneViewInterface::ConvertToTutorialPosition(BoosterType handBooster) const {
+    const HandBoosterAssetView* item = handBoosterPanelView->item(handBooster);
+    return tutorialView->node().toLocal((item ? item->node() : handBoosterPanelView->node()).worldPosition());
 }
-void SceneViewInterface::showLevelCompleted(const LevelWinData&) {}
-void SceneViewInterface::showOutOfMoves(const OutOfMovesData&) {}
-void SceneViewInterface::showNoMoreShuffles() {}
-void SceneViewInterface::onLevelReplayDismissed() {}
+
+void SceneViewInterface::showLevelCompleted(const LevelWinData& win) {
+    auto* popup = popupCommand->Create<LevelCompletedView>(PopupType::LEVEL_COMPLETED);
+    if (!popup) return;
+    popup->SetLevel(win.levelNumber);
+    popup->SetLevelReward(win.reward);
+    popup->SetRemainingMoves(win.remainingMoves);
+    popup->SetBeans(win.beans);
+    popup->Show();
+}
+
+void SceneViewInterface::showOutOfMoves(const OutOfMovesData& offer) {
+    auto* popup = popupCommand->Create<OutOfMovesView>(PopupType::OUT_OF_MOVES);
+    if (!popup) return;
+    popup->SetPrice(offer.price);
+    popup->SetLevelObjective(offer.objective);
+    popup->SetBeans(offer.beans);
+    popup->Show();
+}
+
+void SceneViewInterface::showNoMoreShuffles() {
+    popupCommand->Open(PopupType::NO_MORE_AVAILABLE_SHUFFLES);
+}
+
+void SceneViewInterface::onLevelReplayDismissed() {
+    if (auto* popup = engine::stage().find<LevelFailedView>()) popup->Replay();
+}
 
 }  // namespace quillo

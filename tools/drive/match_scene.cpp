@@ -13,6 +13,7 @@
 #include "match/level/level_setup_command.h"
 #include "match/match_game_root.h"
 #include "match/turns/grid_complete_command.h"
+#include "match/tutorial/tutorial_view.h"
 
 namespace quillo {
 namespace {
@@ -85,6 +86,7 @@ std::string MatchScene::busy() const {
     if (!get<LevelSetupCommand>().IsDone()) return "the level is being set up";
     if (get<AddMovesCommand>().IsAdding()) return "moves are being added";
     if (get<GameOverCommand>().IsAnnouncing()) return "the end of the level is being announced";
+    if (engine::stage().find<TutorialView>()->isAppearing()) return "a tutorial step is appearing";
     if (result() != GameResult::DEFAULT) return {};
     for (const IElement* element : grid().RegisteredElements()) {
         if (element->IsPassive()) continue;

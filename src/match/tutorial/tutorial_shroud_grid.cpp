@@ -1,0 +1,110 @@
+#include "match/tutorial/tutorial_shroud_grid.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "core/localization/quillo_text_localization.h"
+#include "core/quillo_const.h"
+#include "engine/resources/fields.h"
+#include "engine/scene/canvas.h"
+#include "engine/tween/tween.h"
+#include "match/tutorial/shroud_with_holes.h"
+#include "match/tutorial/tutorial_arrow.h"
+#include "match/tutorial/tutorial_data.h"
+#include "match/tutorial/tutorial_view.h"
+
+namespace quillo {
+namespace {
+
+using engine::Rect;
+
+/// The board's scale at which steps are written.
+constexpr float kUsualGridScale = 1.05f;
+/// How far above its point the arrow rests, in world units.
+constexpr Vec2 kArrowRise{0, 2.2f};
+constexpr float kPopSeconds = 0.25f;
+
+/// The place nearest to `wanted` at which a box of that size is on screen and covers none of the obstacles.
+Vec2 clearPlace(Vec2 wanted, Vec2 size, const std::vector<Rect>& obstacles) {
+    constexpr int kStep = 20;
+    constexpr int kReach = 60;
+    const Rect onScreen = Rect::around(Vec2(0), engine::kCanvasSize - size);
+    Vec2 best = wanted;
+    float nearest = std::numeric_limits<float>::max();
+    for (int row = -kReach; row <= kReach; ++row) {
+        for (int column = -kReach; column <= kReach; ++column) {
+            const Vec2 offset(column * kStep, row * kStep);
+            const Rect box = Rect::around(wanted + offset, size);
+            const auto isClear = [&](const Rect& obstacle) { return box.intersection(obstacle).empty(); };
+            if (engine::dot(offset, offset) < nearest && onScreen.contains(box.center()) &&
+                std::ranges::all_of(obstacles, isClear)) {
+                nearest = engine::dot(offset, offset);
+                best = box.center();
+            }
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void TutorialShroudGrid::describe(engine::Fields& fields) {
+    fields.required("gShroud", gShroud);
+    fields.required("gHint", gHint);
+    fields.required("tutorialArrow", tutorialArrow);
+    fields.required("txtHint", txtHint);
+    fields.required("txtButton", txtButton);
+    fields.handler("ButtonClicked", this, &TutorialShroudGrid::ButtonClicked);
+}
+
+void TutorialShroudGrid::Reset() {
+    setPartsVisible(false);
+    node().setActive(true);
+}
+
+void TutorialShroudGrid::Show(const TutorialData& step, TutorialView& view) {
+    constexpr Vec2 kBubbleMargin{70, 110};
+    tutorialView = &view;
+    const float scale = QuilloConst::GRID_SCALE() / kUsualGridScale;
+
+    std::vector<Rect> obstacles;
+    for (const Vec2 center : step.centerRects) obstacles.push_back(Rect::around(center, Vec2(step.holeSize * scale)));
+    gShroud->setHoles(obstacles);
+
+    tutorialArrow->node().setLocalScale(scale);
+    tutorialArrow->SetOriginalPos(node().toWorld(step.arrowPos) + kArrowRise);
+    obstacles.push_back(node().worldTransform().inverse().bounds(tutorialArrow->reach()));
+
+    txtHint->SetText(step.txtHint);
+    txtButton->node().parent()->setActive(!step.txtButton.empty());
+    if (!step.txtButton.empty()) txtButton->SetText(step.txtButton);
+    gHint->setLocalPosition(clearPlace(step.hintPos, gHint->size() * scale + kBubbleMargin, obstacles));
+    gHint->setLocalScale(scale * 0.8f);
+    tween::scale(*gHint, scale, kPopSeconds).ease(Ease::OutBack);
+    setPartsVisible(true);
+}
+
+void TutorialShroudGrid::Hide() {
+    node().setActive(false);
+}
+
+void TutorialShroudGrid::ButtonClicked() {
+    if (tutorialView->getCurrentTutorialData()->txtButton == "NEXT") return showNext();
+    tutorialView->resetData();
+    tutorialView->onFinish();
+}
+
+void TutorialShroudGrid::onPointerUp(const engine::Pointer& /*pointer*/) {
+    if (isLive() && tutorialView->getCurrentTutorialData()->actionType == TutorialActionType::TAP_SCREEN) showNext();
+}
+
+void TutorialShroudGrid::setPartsVisible(bool visible) {
+    for (engine::Node* part : {&gShroud->node(), gHint.get(), &tutorialArrow->node()}) part->setActive(visible);
+}
+
+void TutorialShroudGrid::showNext() {
+    tutorialView->hideTutorial();
+    tutorialView->showTutorial();
+}
+
+}  // namespace quillo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/input.h"
+#include "engine/scene/component.h"
+
+namespace quillo {
+
+class QuilloTextLocalization;
+class ShroudWithHoles;
+class TutorialArrow;
+class TutorialView;
+struct TutorialData;
+
+/// One tutorial step on screen: the shroud with its holes, the bubble and the arrow. Its node is active exactly while a
+/// step is. Template fields: `gShroud`, `gHint`, `tutorialArrow`, `txtHint`, `txtButton`.
+class TutorialShroudGrid final : public engine::Component, public engine::PointerHandler {
+public:
+    void describe(engine::Fields& fields) override;
+
+    /// Becomes active, with nothing to see yet.
+    void Reset();
+    void Show(const TutorialData& step, TutorialView& view);
+    void Hide();
+
+    /// "NEXT" goes on to the next step; any other caption ends the tutorial.
+    void ButtonClicked();
+    /// Ends a step that asks for a tap anywhere.
+    void onPointerUp(const engine::Pointer& pointer) override;
+
+private:
+    void setPartsVisible(bool visible);
+    void showNext();
+
+    engine::Handle<ShroudWithHoles> gShroud;
+    engine::Handle<engine::Node> gHint;
+    engine::Handle<TutorialArrow> tutorialArrow;
+    engine::Handle<QuilloTextLocalization> txtHint;
+    engine::Handle<QuilloTextLocalization> txtButton;
+    engine::Handle<TutorialView> tutorialView;
+};
+
+}  // namespace quillo

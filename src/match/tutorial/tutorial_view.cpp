@@ -1,0 +1,99 @@
+#include "match/tutorial/tutorial_view.h"
+
+#include "board_view/grid_view.h"
+#include "core/util/vosk_util.h"
+#include "core/widgets/game_menu_view.h"
+#include "engine/resources/fields.h"
+#include "engine/scene/stage.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/label.h"
+#include "match/hand_boosters/quillo_hand_booster_panel_view.h"
+#include "match/tutorial/tutorial_data.h"
+#include "match/tutorial/tutorial_shroud_grid.h"
+
+namespace quillo {
+namespace {
+
+constexpr float kAppearDelay = 0.1f;
+
+constexpr float kBannerHeight = 160;
+constexpr float kBannerSlideSeconds = 0.5f;
+constexpr float kBannerHoldSeconds = 1;
+// The banner's middle, from the left edge of the screen in banner widths.
+constexpr float kBannerHidden = -0.6f;
+constexpr float kBannerShown = 0.45f;
+
+}  // namespace
+
+void TutorialView::describe(engine::Fields& fields) {
+    fields.required("tutorialShroudGrid", tutorialShroudGrid);
+    fields.required("gNotification", gNotification);
+    fields.required("txtNotification", txtNotification);
+}
+
+void TutorialView::onCreate() {
+    gameMenuView = engine::stage().find<GameMenuView>();
+    handBoosterPanelView = engine::stage().find<QuilloHandBoosterPanelView>();
+}
+
+void TutorialView::addTutorial(const std::vector<std::shared_ptr<TutorialData>>& list) {
+    dataList.insert(dataList.end(), list.begin(), list.end());
+}
+
+void TutorialView::showTutorial() {
+    if (dataList.empty()) return;
+    currentTutorialData = std::move(dataList.front());
+    dataList.pop_front();
+    tutorialShroudGrid->Reset();
+    appearing.stop();
+    appearing = engine::after(*this, kAppearDelay,
+                              [this] { currentTutorialData->IsNotificationType() ? ShowAsNotification() : Show(); });
+}
+
+void TutorialView::hideTutorial() {
+    onFinish();
+    // The callback may show the next step.
+    if (const auto step = currentTutorialData) VoskUtil::Call(step->callBack);
+}
+
+void TutorialView::onFinish() {
+    appearing.stop();
+    tutorialShroudGrid->Hide();
+    if (gameMenuView) gameMenuView->SetEnabled(true);
+    if (handBoosterPanelView) handBoosterPanelView->onGridEnabled(true);
+}
+
+bool TutorialView::isActivated() const {
+    return tutorialShroudGrid->node().activeSelf();
+}
+
+Vec2 TutorialView::ConvertToPosition(int row, int column) const {
+    const auto* gridView = engine::stage().find<GridView>();
+    return gridView ? node().toLocal(gridView->convertToPosition(row, column)) : Vec2(0);
+}
+
+void TutorialView::Show() {
+    tutorialShroudGrid->Show(*currentTutorialData, *this);
+    if (gameMenuView) gameMenuView->SetEnabled(false);
+    if (handBoosterPanelView) handBoosterPanelView->SetEnabledOnly(currentTutorialData->targetBoosterType);
+}
+
+void TutorialView::ShowAsNotification() {
+    engine::Node& banner = *gNotification;
+    const float left = -node().parent()->size().x / 2;
+    const float width = banner.size().x * banner.localScale().x;
+    txtNotification->setText(currentTutorialData->txtHint);
+    banner.setActive(true);
+    banner.setLocalPosition({left + kBannerHidden * width, kBannerHeight});
+    tween::kill(banner);
+    tween::sequence(banner)
+        .append(tween::moveLocalX(banner, left + kBannerShown * width, kBannerSlideSeconds).ease(Ease::OutBack))
+        .interval(kBannerHoldSeconds)
+        .append(tween::moveLocalX(banner, left + kBannerHidden * width, kBannerSlideSeconds).ease(Ease::InBack))
+        .callback([this, step = currentTutorialData] {
+            gNotification->setActive(false);
+            if (step == currentTutorialData && isActivated()) hideTutorial();
+        });
+}
+
+}  // namespace quillo

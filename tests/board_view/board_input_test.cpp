@@ -28,7 +28,7 @@ protected:
 
 private:
     void send(void (engine::Input::*report)(Vec2), CellRC cell) {
-        (engine::input().*report)(match().pointOf(cell));
+        (engine::input().*report)(scene().pointOf(cell));
         driver().frames(2);
     }
 };
@@ -41,7 +41,7 @@ TEST_F(BoardInputTest, ADragSwapsWhileThePointerIsStillDown) {
     EXPECT_THAT(heard, ElementsAre("audio/swap"));
     run("settle");
     EXPECT_THAT(heard, Contains("audio/match-1"));
-    EXPECT_THAT(match().viewMismatches(), IsEmpty());
+    EXPECT_THAT(scene().viewMismatches(), IsEmpty());
 }
 
 TEST_F(BoardInputTest, ASwapThatIsNoMoveSoundsRefusedAndLeavesThePiecesInPlace) {

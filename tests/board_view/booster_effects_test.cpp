@@ -96,7 +96,7 @@ TEST_F(BoosterEffectsTest, EveryPairOfBoostersLeavesATidyBoard) {
                 "_ . . . . . / . . . . . . / . . {} {} . . / . _ . . . . / . . . . . . / . . . . . _", first, second));
             run("swap 2 2 2 3; settle");
             EXPECT_EQ(movesMade(), 1);
-            EXPECT_THAT(match().viewMismatches(), IsEmpty());
+            EXPECT_THAT(scene().viewMismatches(), IsEmpty());
             run("wait 2.5");
             for (const auto* system : engine::stage().findAll<engine::ParticleSystem>()) {
                 EXPECT_FALSE(system->isAlive()) << system->node().path();

@@ -111,7 +111,7 @@ TEST_F(GridViewTest, ATurnEndsEvenIfItsEffectOrAnimationsAreMissing) {
     files.write("rigs/boosters/flyer.json", R"({"bones": []})");
     startBoard("RSHP > .2 .3 / .4 .5 .1 .6 / .1 .1 .4 .5");
     run("swap 0 0 0 1; settle");
-    EXPECT_THAT(match().viewMismatches(), IsEmpty());
+    EXPECT_THAT(scene().viewMismatches(), IsEmpty());
     for (const char* problem : {"no stripe effect", "lacks the component", "has no animation"}) {
         EXPECT_GT(expectProblem(problem), 0) << problem;
     }
@@ -143,7 +143,7 @@ TEST_F(GridViewTest, ARouteHopsAcrossAnUndefinedHolderAndAWaterTrackIsSlower) {
 
 TEST_F(GridViewTest, ShuffledPiecesWaitInTheMiddleForTheResult) {
     startBoard(kOneMove);
-    ElementData moved = match().grid().getTopElement({0, 0})->toElementData();
+    ElementData moved = scene().grid().getTopElement({0, 0})->toElementData();
     moved.rc = {2, 3};
     const ElementViewAbstract& view = viewAt({0, 0});
     board().OnGridShufflingBegin(std::array{moved.token, Token(-1)}, note("done"));
@@ -250,7 +250,7 @@ TEST_F(GridViewTest, TheSameSeedGivesTheSameGameDrawnOrNot) {
                                                            [&window = driver().window()] { window.present(); });
         }
         EXPECT_EQ(driver().play(bot::Strategy::Greedy, kTurns), kTurns);
-        const auto outcome = std::tuple(match().describe().dump(), engine::frameCount(), heard);
+        const auto outcome = std::tuple(scene().describe().dump(), engine::frameCount(), heard);
         platform::prefs().deleteAll();
         return outcome;
     };

@@ -12,7 +12,7 @@ struct Options {
     std::string kit = "assets/rooms-kit";
     std::string output;
     std::vector<std::string> names;
-    std::vector<int> variants{1};
+    std::vector<int> variants;
     int columns = 2;
     int width = 0;
     bool marked = false;
@@ -27,6 +27,7 @@ void previewRooms(const Catalogue& catalogue, const Options& options) {
     if (names.empty()) std::ranges::transform(catalogue.designs, std::back_inserter(names), &RoomDesign::name);
     for (const std::string& name : names) {
         const Room room(catalogue.design(name), catalogue.kit);
+        if (options.variants.empty()) sheet.add(room, room.design.showcase(), options.marked);
         for (const int variant : options.variants) {
             sheet.add(room, variant > 0 ? std::optional(variant - 1) : std::nullopt, options.marked);
         }
@@ -72,7 +73,7 @@ int main(int argc, char** argv) try {
     };
     CLI::App* rooms = addPreview("preview", "Draws rooms", previewRooms);
     rooms->add_option("rooms", options.names, "Their names; all when none is given");
-    rooms->add_option("--variants", options.variants, "1 to 3, or 0 for shabby")
+    rooms->add_option("--variants", options.variants, "1 to 3, or 0 for shabby; else as in the room list")
         ->delimiter(',')
         ->check(CLI::Range(0, kVariants));
     rooms->add_flag("--marked", options.marked, "Shows colliders and markers");

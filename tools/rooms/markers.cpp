@@ -133,7 +133,6 @@ void placeMarkers(std::vector<Item>& items, const std::string& file) {
             return glm::distance(point, item.marker);
         });
         if (!tapPoint) throw fail(item, "cannot be tapped: other items or the HUD cover it");
-        item.tapPoint = *tapPoint;
     }
     for (Item& item : items) item.priceTag = placeTag(item, items);
 }

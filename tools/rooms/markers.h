@@ -4,8 +4,8 @@
 
 namespace quillo::roomtool {
 
-/// Finds each item's marker, price tag and tap point, clear of the HUD and of one another. The items are given from
-/// back to front. Throws a ContentError naming `file` when one cannot be reached.
+/// Finds each item's marker and price tag a place clear of the HUD. The items are given from back to front.
+/// Throws a ContentError naming `file` unless each can be tapped whichever variants the others show.
 void placeMarkers(std::vector<Item>& items, const std::string& file);
 
 }  // namespace quillo::roomtool

@@ -10,8 +10,6 @@ struct Item {
     Picture before;
     std::array<Picture, kVariants> variants;
     std::array<Polygon, kVariants> colliders;
-    /// Reaches this item whichever variants the room shows.
-    Point tapPoint{};
     Point marker{};
     Point priceTag{};
 };

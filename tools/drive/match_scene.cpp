@@ -125,6 +125,14 @@ std::vector<std::string> MatchScene::viewMismatches() const {
     return mismatches;
 }
 
+std::vector<std::string> MatchScene::lingeringViews() const {
+    std::vector<std::string> kinds;
+    for (const auto* view : engine::stage().findAll<ElementViewAbstract>()) {
+        if (view->isLeaving()) kinds.emplace_back(toString(view->elementType));
+    }
+    return kinds;
+}
+
 Json MatchScene::describe() const {
     const Player& player = get<Player>();
     Json match{{"level", player.LevelNumber}, {"moves", player.Moves}, {"result", nullptr}};

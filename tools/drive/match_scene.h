@@ -36,6 +36,8 @@ public:
 
     /// Where the screen differs from the model. Empty while the board is in motion, since they differ then by design.
     std::vector<std::string> viewMismatches() const;
+    /// The kinds of the views that are on screen although they stand for no element any more: those still on their way.
+    std::vector<std::string> lingeringViews() const;
     /// The `match` member of the driver's state.
     nlohmann::ordered_json describe() const;
 

@@ -15,7 +15,9 @@ struct Key {
     Value value;
 };
 
-constexpr GoalDescriptor pieces(ElementColor color) { return {SIMPLE, static_cast<int>(color)}; }
+constexpr GoalDescriptor pieces(ElementColor color) {
+    return {SIMPLE, static_cast<int>(color)};
+}
 
 // The numbers of the piece keys are not those of the colours.
 constexpr Key<GoalDescriptor> kGoalKeys[] = {
@@ -77,6 +79,12 @@ std::optional<GoalDescriptor> goalForKey(std::string_view text) {
     static const PatternTable table = compile(kGoalKeys, "");
     const std::vector<int> found = table.search(text);
     return found.empty() ? std::nullopt : std::optional(kGoalKeys[found.front()].value);
+}
+
+std::vector<GoalDescriptor> allGoals() {
+    std::vector<GoalDescriptor> goals;
+    for (const auto& [key, goal] : kGoalKeys) goals.push_back(goal);
+    return goals;
 }
 
 ElementType spawnTypeForKey(std::string_view text) {

@@ -92,6 +92,31 @@ TEST_F(MatchSceneTest, ExtraMovesArePaidForAtOnceAndOnlyOnceAndTheirPriceDoubles
     EXPECT_EQ(player().Gems(), 10);
 }
 
+TEST_F(MatchSceneTest, TooFewGemsOrNoLifeLeadToTheirShop) {
+    run("set Gem 29");
+    start({.board = kTwoMoves, .moves = 1});
+    run("swap 1 3 1 2; settle");
+    bound<ModelInterface>().addMoves();
+    driver().settle();
+    EXPECT_THAT(screen::popups(), testing::ElementsAre("OUT_OF_MOVES", "GEM_SHOP"));
+    EXPECT_EQ(player().Gems(), 29);
+    EXPECT_EQ(player().Moves, 0);
+
+    while (player().Lives() > 0) player().DecreaseLife();
+    bound<ModelInterface>().requestLevelReplay();
+    EXPECT_EQ(screen::popups().back(), "LIFE_SHOP");
+}
+
+TEST_F(MatchSceneTest, TheBotFollowsATutorialThroughThePointer) {
+    const TestLevel level{
+        "u u u u u u u u u / u u u ^ t u u u u / u u u u u u u t u / u u u u u u u .5 u / "
+        "u .1 u u u u u .5 u / .1 .2 .1 .1 u u .5 .6 u / u u u u u u u .5 u / u u u u u u u u u"};
+    files.write("Data/Levels/2.json", level.json());
+    run("start match 2; play greedy 4");
+    EXPECT_THAT(screen::texts(), testing::Contains("Good work! Continue collecting design elements to win!"));
+    EXPECT_EQ(driver().play(bot::Strategy::Greedy, 1), 1);
+}
+
 TEST_F(MatchSceneTest, AnAdvertBuysMovesAndABoardWithoutAMoveIsShuffledForThem) {
     start({.board = "u u u u u / .1 .1 .2 .1 u / u u u u u / .3 .4 .3 .4 .3", .moves = 1});
     run("swap 1 3 1 2; settle");

@@ -5,7 +5,8 @@
 #include "engine/base/log.h"
 #include "engine/resources/fields.h"
 #include "engine/routine/routine.h"
-#include "engine/scene/stage.h"
+#include "engine/scene/node.h"
+#include "rooms/quillo_room_root.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
 
@@ -93,7 +94,7 @@ bool SplashView::SetPlayActive(bool value) {
 }
 
 void SplashView::OnPlayButtonClick() {
-    engine::after(*this, kPlayDelay, [] { engine::stage().loadScene("room"); });
+    engine::after(*this, kPlayDelay, QuilloRoomRoot::LoadScene);
 }
 
 void SplashView::OnSettingsClicked() {

@@ -15,6 +15,7 @@
 #include "online/server/load_from_server_commands.h"
 #include "online/server/refound_manager.h"
 #include "online/social/facebook_manager.h"
+#include "rooms/level_entry/level_escape_command.h"
 #include "rooms/shops/shop_bindings.h"
 
 namespace quillo {
@@ -47,7 +48,7 @@ void QuilloContext::addCoreComponents() {
 void QuilloContext::mapBindings() {
     if (isFirst()) {
         bindPlayerAndServices(container);
-        bindForTheRun<ElementSpriteProvider, GoalSpriteProvider>(container);
+        bindForTheRun<ElementSpriteProvider, GoalSpriteProvider, LevelEscapeCommand>(container);
     }
     container.bind<PopupStack>().asSingleton();
     container.bind<PopupCommand>().asSingleton();

@@ -1,0 +1,216 @@
+#include "board_view/grid_view.h"
+#include "core/player/player_subjects.h"
+#include "core/player/timer_utils.h"
+#include "core/popups/popup_command.h"
+#include "engine/ui/image.h"
+#include "match/hud/goal_view.h"
+#include "match/hud/health_bar_view.h"
+#include "match/hud/hunter_view.h"
+#include "match/hud/player_score_view.h"
+#include "match/hud/well_done_container.h"
+#include "match/match_view_interface.h"
+#include "match/tutorial/tutorial_data.h"
+#include "support/game/match_scene_test.h"
+
+namespace quillo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+/// Swapping (1, 3) with (1, 2) collects three red pieces; the rockets are further moves.
+constexpr const char* kBoard = "u u u u u / .1 .1 .2 .1 u / u u u u u / ^ ^ ^ u c";
+constexpr const char* kSwap = "swap 1 3 1 2; settle";
+
+struct Hud : MatchSceneTest {
+    void runOutOfMoves() {
+        start({.board = kBoard, .moves = 1, .goals = {{"ELEMENT_01", 10}}});
+        run(kSwap);
+        ASSERT_THAT(screen::popups(), ElementsAre("OUT_OF_MOVES"));
+    }
+    static engine::Node& show(const std::string& path) {
+        return engine::instantiate(path, engine::stage().findTagged("MainCanvas"));
+    }
+};
+
+TEST_F(Hud, AGoalCountsDownAsPiecesArriveAndNeverGoesBack) {
+    start({.board = kBoard, .goals = {{"ELEMENT_01", 3}, {"ELEMENT_COCOS", 41}}});
+    GoalView& red = *engine::stage().find<GoalView>();
+    const GoalData untouched = red.shown();
+    EXPECT_THAT(screen::texts(), IsSupersetOf({"10", "3", "41"}));
+    run(kSwap);
+    run("wait 1");
+    red.AnimateTaking(untouched);
+    run("wait 1");
+    EXPECT_THAT(screen::texts(), Not(Contains("3")));
+    EXPECT_EQ(red.node().find("Check")->localScale(), Vec2(1));
+}
+
+TEST_F(Hud, TheFiveMovesBannerShowsOnceAndGoes) {
+    start({.board = kBoard, .moves = 6});
+    run("swap 1 3 1 2; wait 0.3");
+    EXPECT_THAT(screen::texts(), Contains("5 moves left!"));
+    run("wait 1");
+    EXPECT_THAT(screen::texts(), Not(Contains("5 moves left!")));
+}
+
+TEST_F(Hud, AWinCountsTheMovesIntoCoinsThatArePaidOnce) {
+    start({.board = kBoard, .moves = 5, .goals = {{"ELEMENT_01", 3}}, .reward = 30});
+    const int before = player().Coins();
+    run(kSwap);
+    run("wait 2.5");
+    EXPECT_THAT(screen::texts(), IsSupersetOf({"Level 900", "50", "0"}));
+    EXPECT_THAT(screen::flawedTexts(), IsEmpty());
+    run("tap OnNext");
+    EXPECT_THROW(run("tap OnNext"), DriverError);
+    run("settle");
+    EXPECT_EQ(engine::stage().sceneName(), "room");
+    EXPECT_EQ(player().Coins(), before + 50);
+}
+
+TEST_F(Hud, OutOfMovesShowsWhatIsMissingAndSellsMovesAtARisingPrice) {
+    runOutOfMoves();
+    player().SetGems(45);
+    EXPECT_THAT(screen::texts(), IsSupersetOf({"7", "30"}));
+    run("tap OnPlayOn; settle");
+    EXPECT_EQ(player().Gems(), 15);
+    EXPECT_EQ(player().Moves, 5);
+
+    player().Moves = 1;
+    run("touch 3 0; settle");
+    EXPECT_THAT(screen::texts(), Contains("60"));
+    run("tap OnPlayOn; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("OUT_OF_MOVES", "GEM_SHOP"));
+    EXPECT_EQ(player().Gems(), 15);
+}
+
+TEST_F(Hud, GivingUpCostsOneLifeAndTheReplayStartsAfresh) {
+    runOutOfMoves();
+    run("tap OnClose; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("LEVEL_DETAIL_MATCH"));
+    EXPECT_EQ(player().Lives(), 4);
+    run("tap OnPlay; wait 1; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    EXPECT_EQ(player().Moves, 1);
+    EXPECT_EQ(engine::stage().find<GoalView>()->shown().fact, 0);
+}
+
+TEST_F(Hud, GivingUpIsFreeWithInfiniteLives) {
+    runOutOfMoves();
+    TimerUtils::AddTimeToTimer(60, TimerUtils::INFINITE_LIFE_EXPIRED_PREF);
+    run("tap OnClose; settle");
+    EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(Hud, QuittingAsksFirstAndCostsALife) {
+    start({kBoard});
+    run("tap Settings; wait 1; tap Home; settle; tap Resume; settle");
+    EXPECT_EQ(player().Lives(), 5);
+    run("wait 1; tap Settings; wait 1; tap Home; settle; tap Quit; settle");
+    EXPECT_EQ(engine::stage().sceneName(), "room");
+    EXPECT_EQ(player().Lives(), 4);
+}
+
+TEST_F(Hud, TheFailedPopupShowsTheLivesAsTheyChangeAndReplays) {
+    start({kBoard});
+    const auto hearts = [] { return engine::stage().findNode("Lives")->getAllInChildren<engine::Image>().size() - 6; };
+    player().SetLives(3);
+    bound<PopupCommand>().Open(PopupType::LEVEL_FAILED);
+    run("wait 2");
+    EXPECT_EQ(hearts(), 2U);
+    player().AddLife(1);
+    run("wait 2");
+    EXPECT_EQ(hearts(), 3U);
+
+    const engine::Handle<GridView> oldBoard = engine::stage().find<GridView>();
+    run("tap OnReplay; wait 1; settle");
+    EXPECT_FALSE(oldBoard);
+    EXPECT_EQ(engine::stage().sceneName(), "match-game");
+}
+
+TEST_F(Hud, AHandBoosterIsPickedUsedAndPaidForWithoutAMove) {
+    start({.board = kBoard, .goals = {{"ELEMENT_COCOS", 2}}});
+    player().IncreaseBoosterAsset(BoosterType::HUMMER, 2 - player().GetBoosterAsset(BoosterType::HUMMER));
+    run("tap HUMMER; tap HUMMER; touch 3 4; settle");
+    EXPECT_EQ(player().GetBoosterAsset(BoosterType::HUMMER), 2) << "it was put down again";
+    run("tap HUMMER; touch 3 4; settle");
+    EXPECT_EQ(player().GetBoosterAsset(BoosterType::HUMMER), 1);
+    EXPECT_EQ(player().Moves, 10);
+    EXPECT_EQ(scene().grid().getTopElement({3, 4}), nullptr);
+
+    player().IncreaseBoosterAsset(BoosterType::BOWL, -player().GetBoosterAsset(BoosterType::BOWL));
+    run("tap BOWL; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("NEW_BOOSTER_SHOP"));
+}
+
+TEST_F(Hud, EachKindOfTutorialStepEndsInItsOwnWay) {
+    start({kBoard});
+    auto& views = bound<MatchViewInterface>();
+    std::string ended;
+    const auto step = [&](char name, TutorialActionType action, const char* button) {
+        return std::make_shared<TutorialData>(
+            TutorialData{.txtButton = button, .txtHint = "Moves", .actionType = action, .callBack = [&ended, name] {
+                             ended += name;
+                         }});
+    };
+    using enum TutorialActionType;
+    views.addTutorial({step('a', SWAP_ELEMENT, "NEXT"), step('b', TAP_SCREEN, ""), step('c', NOTIFICATION, ""),
+                       step('d', SWAP_ELEMENT, "SKIP"), step('e', SWAP_ELEMENT, "OK")});
+    views.showTutorial();
+    run("settle; tap 5 5; swap 1 3 1 2");
+    EXPECT_EQ(player().Moves, 10);
+    EXPECT_THROW(run("tap Settings"), DriverError);
+    run("tap NEXT; settle; tap 5 5; wait 2.2");
+    EXPECT_EQ(ended, "abc");
+
+    views.showTutorial();
+    run("settle; tap SKIP; tap Settings");
+    EXPECT_EQ(ended, "abc");
+    EXPECT_FALSE(views.hasTutorial() || views.isTutorialActivated());
+}
+
+TEST_F(Hud, TheBarsRunToTheirValues) {
+    start({kBoard});
+    show("prefab/hud/health-bar").get<HealthBarView>()->SetTargetValue(40);
+    auto& score = *show("prefab/hud/score-bar").get<PlayerScoreView>();
+    score.onScoreSetup(std::array{1000, 2000, 3000});
+    score.onScoreChanged(2500);
+    driver().frames(8);
+    EXPECT_THAT(screen::texts(), Contains("69%"));
+    run("wait 0.5");
+    EXPECT_THAT(screen::texts(), IsSupersetOf({"40%", "2500"}));
+    EXPECT_NEAR(score.node().find("Star 2")->localPosition().x, 14.6, 0.1);
+    EXPECT_TRUE(score.node().find("Star 2/Full")->activeSelf());
+    EXPECT_FALSE(score.node().find("Star 3/Full")->activeSelf());
+}
+
+TEST_F(Hud, TheHunterAndTheBannerCallBack) {
+    start({kBoard});
+    int calls = 0;
+    const auto count = [&] { ++calls; };
+    auto& hunter = *show("prefab/hud/hunter").get<HunterView>();
+    using enum HunterView::State;
+    for (const auto state : {IDLE, LAUGH, DAMAGE, ATTACK_01, ATTACK_02, DEFEAT}) {
+        hunter.Animate(state, count);
+        run("wait 1.2");
+    }
+    hunter.Animate(DAMAGE, count);
+    EXPECT_EQ(std::exchange(calls, 0), 5);
+
+    hunter.gridView = engine::stage().find<GridView>();
+    hunter.SpreadCages(std::array{scene().grid().getTopElement({1, 0})->token(), Token()}, count);
+    auto& banner = *show("prefab/hud/well-done").get<WellDoneContainer>();
+    banner.Show({count});
+    banner.Show({count});
+    run("wait 1");
+    EXPECT_EQ(calls, 1);
+    run("wait 0.4");
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(banner.node().activeSelf());
+}
+
+}  // namespace
+}  // namespace quillo

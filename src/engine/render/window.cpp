@@ -13,6 +13,13 @@
 #include "engine/render/texture.h"
 #include "engine/scene/canvas.h"
 
+#ifdef QUILLO_SANITIZE
+// Keeps the graphics driver loaded. Once it is unloaded, the leak checker takes its global data for leaks.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace quillo::engine {
 namespace {
 

@@ -109,9 +109,10 @@ TEST_F(Hud, QuittingAsksFirstAndCostsALife) {
     start({kBoard});
     run("tap Settings; wait 1; tap Home; settle; tap Resume; settle");
     EXPECT_EQ(player().Lives(), 5);
-    run("wait 1; tap Settings; wait 1; tap Home; settle; tap Quit; settle");
-    EXPECT_EQ(engine::stage().sceneName(), "room");
+    run("wait 1; tap Settings; wait 1; tap Home; settle; tap Quit");
     EXPECT_EQ(player().Lives(), 4);
+    run("settle");
+    EXPECT_EQ(engine::stage().sceneName(), "room");
 }
 
 TEST_F(Hud, TheFailedPopupShowsTheLivesAsTheyChangeAndReplays) {

@@ -7,6 +7,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "engine/base/text.h"
+
 namespace quillo::platform {
 namespace {
 
@@ -64,7 +66,9 @@ BundleFiles unpackBundle(std::string_view zip) {
         zip_stat_t entry;
         if (zip_stat_index(archive.get(), index, 0, &entry) != 0) throw std::runtime_error("its index is damaged");
         const std::string_view name = entry.name;
-        if (!isSafeName(name)) throw std::runtime_error("it holds a file with an unsafe name");
+        if (!std::ranges::all_of(engine::split(name, '/'), isSafeName)) {
+            throw std::runtime_error("it holds a file with an unsafe name");
+        }
         if (!name.ends_with(".json") && !name.ends_with(".png")) {
             throw std::runtime_error(fmt::format("{} is neither JSON nor a picture", name));
         }

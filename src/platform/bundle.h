@@ -18,7 +18,7 @@ using BundleFiles = std::map<std::string, std::string, std::less<>>;
 bool isSafeName(std::string_view name);
 
 /// Unpacks a bundle in memory. Throws std::runtime_error when it is no zip file, is damaged, unpacks to too much, or
-/// holds anything but .json and .png files with safe names.
+/// holds anything but .json and .png files with safe names, in folders with safe names.
 BundleFiles unpackBundle(std::string_view zip);
 
 }  // namespace quillo::platform

@@ -13,10 +13,10 @@ namespace quillo::platform {
 namespace {
 
 TEST(Bundle, UnpacksDataAndNothingElse) {
-    const BundleFiles files{{"room-2.json", "{}"}, {"atlas-0.png", std::string(5000, '\0')}, {"empty.json", ""}};
+    const BundleFiles files{{"room-2.json", "{}"}, {"room-2/atlas-0.png", std::string(5000, '\0')}, {"empty.json", ""}};
     EXPECT_EQ(unpackBundle(zipOf(files)), files);
 
-    for (const char* name : {"../up.json", "/root.json", "a/b.json", "a\\b.json", ".json", "code.so"}) {
+    for (const char* name : {"../up.json", "/root.json", "a/../../b.json", "a\\b.json", ".json", "code.so"}) {
         EXPECT_THROW(unpackBundle(zipOf({{name, "{}"}})), std::runtime_error) << name;
     }
     EXPECT_THROW(unpackBundle(zipOf({{"bomb.png", std::string(2 * kMaxBundleBytes + 1, '\0')}})), std::runtime_error);

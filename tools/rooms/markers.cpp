@@ -11,16 +11,16 @@
 namespace quillo::roomtool {
 namespace {
 
-constexpr Point kMarkerSize{140, 140}, kTagSize{440, 220}, kFingerSize{24, 24};
+constexpr Point kMarkerSize{140, 140}, kTagSize{430, 236}, kFingerSize{24, 24};
 constexpr double kTagRise = 200, kSearchStep = 16;
 /// Inside the meters along the top and the buttons down both sides.
 constexpr Box kFreeArea{{230, 190}, {2330, 1430}};
-constexpr Box kCornerButtons[]{{{0, 1200}, {560, 1440}}, {{2000, 1200}, {2560, 1440}}};
+constexpr Box kHudCorners[]{{{0, 1200}, {560, 1440}}, {{2000, 1200}, {2560, 1440}}, {{2270, 0}, {2560, 300}}};
 /// Where the markers of the two items that are everywhere would rather be.
 constexpr Point kWallSpot{620, 420}, kFloorSpot{900, 1240};
 
 bool clearOfHud(const Box& box) {
-    return kFreeArea.holds(box) && std::ranges::none_of(kCornerButtons, [&](const Box& b) { return b.overlaps(box); });
+    return kFreeArea.holds(box) && std::ranges::none_of(kHudCorners, [&](const Box& b) { return b.overlaps(box); });
 }
 
 /// The point with the lowest cost, of those at which a box of this size is clear of the HUD.

@@ -39,12 +39,12 @@ TEST_P(AudioTest, AnEffectLastsAsLongAsItsClipAndIsSilentWhileMuted) {
     wait(click.clip->duration);
     EXPECT_FALSE(click.isPlaying());
 
-    constexpr int kMoreThanThereAreChannels = 50;
-    for (int i = 0; i < kMoreThanThereAreChannels; ++i) click.playOneShot();
+    constexpr int kShots = 50;
+    for (int i = 0; i < kShots; ++i) click.playOneShot();
     click.setMuted(true);
     click.playOneShot();
     click.play();
-    EXPECT_EQ(sounded, 1 + kMoreThanThereAreChannels);
+    EXPECT_EQ(sounded, 1 + kShots);
     EXPECT_THAT(logged.problems, testing::IsEmpty());
 }
 

@@ -18,9 +18,13 @@ constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
+/// Leaves room for several sounds at once.
+constexpr float kMasterVolume = 0.75f;
+/// Copies of one sound that start closer together than this are heard as one, and would only add up and distort.
+constexpr double kLeastRepeatSeconds = 0.05;
 
 int level(float volume) {
-    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kMasterVolume * MIX_MAX_VOLUME));
 }
 
 SDL_RWops* streamOver(const std::string& bytes) {
@@ -53,11 +57,12 @@ public:
 
     void startEffect(Voice voice, const AudioClip& clip, float volume, bool loop) {
         Mix_Chunk* chunk = decoded(clip);
-        if (!chunk) return;
+        if (!chunk || (!loop && hasJustStarted(chunk))) return;
         int channel = Mix_GroupAvailable(-1);
         if (channel < 0) channel = Mix_GroupOldest(-1);
         if (channel < 0) return;
         voices_[channel] = voice;
+        startTimes_[channel] = time();
         Mix_Volume(channel, level(volume));
         Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
     }
@@ -83,6 +88,14 @@ private:
         return entry->second;
     }
 
+    bool hasJustStarted(const Mix_Chunk* chunk) const {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            const bool isRecent = time() - startTimes_[channel] < kLeastRepeatSeconds;
+            if (isRecent && Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
+    }
+
     std::optional<int> channelOf(Voice voice) const {
         const auto found = std::ranges::find(voices_, voice);
         return found == voices_.end() ? std::nullopt : std::optional(static_cast<int>(found - voices_.begin()));
@@ -90,6 +103,7 @@ private:
 
     std::map<std::string, Mix_Chunk*> chunks_;
     std::array<Voice, kChannels> voices_{};
+    std::array<double, kChannels> startTimes_{};
     std::string musicBytes_;  // read while the music plays
     Mix_Music* music_ = nullptr;
     Voice musicVoice_ = 0;

@@ -4,6 +4,7 @@
 #include "online/adverts/rewarded_video_ad_btn.h"
 #include "online/cloud/quillo_sync_request_popup_view.h"
 #include "online/feedback/contact_us_view.h"
+#include "online/feedback/rate_us_view.h"
 #include "online/friend_scores/friend_score_section_view.h"
 #include "online/friend_scores/friend_score_view.h"
 #include "online/friend_scores/player_friend_marker.h"
@@ -19,6 +20,7 @@ void registerOnlineComponents(engine::ComponentRegistry& registry) {
     registry.add<FriendScoreView>("FriendScoreView");
     registry.add<PlayerFriendMarker>("PlayerFriendMarker");
     registry.add<QuilloSyncRequestPopupView>("QuilloSyncRequestPopupView");
+    registry.add<RateUsView>("RateUsView");
     registry.add<RewardedVideoAdBtn>("RewardedVideoAdBtn");
 }
 

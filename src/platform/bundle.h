@@ -11,7 +11,7 @@ namespace quillo::platform {
 constexpr std::size_t kMaxBundleBytes = 64 << 20;
 
 /// The files of a bundle, by name.
-using BundleFiles = std::map<std::string, std::string, std::less<>>;
+using BundleFiles = std::map<std::string, std::string>;
 
 /// Whether a name from outside may serve as one segment of a path or an address: letters, digits, "-", "_" and ".",
 /// and no dot in front.

@@ -218,7 +218,8 @@ TEST_F(AssetBundlesTest, ShowsTheMeanProgressAndEndsWithItsOwner) {
     Master::Instance()->LoadAssetAsync("room-5", *scene, [](auto) { ADD_FAILURE() << "its owner is gone"; });
 
     // All of the manifest and half of the bundle.
-    while (textOf("Progress Status") != "75%" && errors.empty()) frames();
+    while (textOf("Progress Status") != "75%" && platform::http().busy()) frames();
+    EXPECT_EQ(textOf("Progress Status"), "75%");
     EXPECT_TRUE(part("Progress Bar").activeSelf());
     scene.reset();
     frames(2);

@@ -92,7 +92,7 @@ TEST_F(HttpTest, AnswersOwnersThatLiveAndEndsTheRequestsOfOthers) {
     engine::startRoutine(*doomed, fetchInto(server.url("/slow"), &never));
     http().send(survivor, {.url = server.url("/quick")}, [&](const HttpResponse& response) { called = response.body; });
     http().send(*doomed, {.url = server.url("/slow")}, [&](const HttpResponse&) { never = "called"; });
-    while (awaited.empty() || called.empty() || server.requests().size() < 4) frames();
+    while (http().busy() && (awaited.empty() || called.empty() || server.requests().size() < 4)) frames();
     EXPECT_TRUE(http().busy());
 
     doomed.reset();

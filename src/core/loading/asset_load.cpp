@@ -42,15 +42,6 @@ std::optional<std::string> refusal(const std::function<void(const std::string&)>
     }
 }
 
-std::shared_ptr<engine::Resources> resourcesOf(platform::BundleFiles files,
-                                               std::shared_ptr<engine::Resources> fallback) {
-    auto reader = [files = std::move(files)](const std::string& file) -> std::optional<std::string> {
-        const auto found = files.find(file);
-        return found == files.end() ? std::nullopt : std::optional(found->second);
-    };
-    return std::make_shared<engine::Resources>(std::move(reader), std::move(fallback));
-}
-
 }  // namespace
 
 engine::Routine AssetLoad::run(std::string assetName, std::string bundleName) {
@@ -122,10 +113,10 @@ engine::Routine AssetLoad::fetch(std::string name, std::string cacheKey, Reader 
 void AssetLoad::takeAsset(const std::string& assetName, const std::string& bundleName) {
     auto own = bundles.extract(bundleName);
     if (!own) return;
-    auto resources = engine::resources().shared_from_this();
-    for (auto& [name, files] : bundles) resources = resourcesOf(std::move(files), resources);
+    std::shared_ptr<engine::Resources> resources;
+    for (auto& [name, files] : bundles) resources = engine::Resources::fromFiles(std::move(files), resources);
     try {
-        asset = resourcesOf(std::move(own.mapped()), resources)->findTemplate(assetName);
+        asset = engine::Resources::fromFiles(std::move(own.mapped()), resources)->findTemplate(assetName);
     } catch (const engine::LoadError& error) {
         RaiseError(error.what());
     }

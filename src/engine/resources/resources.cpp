@@ -49,13 +49,14 @@ Resources::Reader Resources::folders(std::vector<std::string> folders) {
     };
 }
 
-std::shared_ptr<Resources> Resources::fromFiles(std::map<std::string, std::string> files) {
+std::shared_ptr<Resources> Resources::fromFiles(std::map<std::string, std::string> files,
+                                                std::shared_ptr<Resources> fallback) {
     const auto shared = std::make_shared<const std::map<std::string, std::string>>(std::move(files));
     const auto reader = [shared](const std::string& file) -> std::optional<std::string> {
         const auto found = shared->find(file);
         return found == shared->end() ? std::nullopt : std::optional(found->second);
     };
-    return std::make_shared<Resources>(reader, resources().shared_from_this());
+    return std::make_shared<Resources>(reader, fallback ? std::move(fallback) : resources().shared_from_this());
 }
 
 SpriteRef Resources::findSprite(const std::string& path) {

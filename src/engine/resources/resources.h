@@ -41,8 +41,10 @@ public:
     explicit Resources(Reader reader, std::shared_ptr<Resources> fallback = nullptr);
     /// Reads from the first of the folders that has the file. No path leads out of them.
     static Reader folders(std::vector<std::string> folders);
-    /// An unpacked bundle, falling back on the game's resources. It lives as long as something loaded from it does.
-    static std::shared_ptr<Resources> fromFiles(std::map<std::string, std::string> files);
+    /// An unpacked bundle, falling back on another or on the game's resources. It lives as long as something loaded
+    /// from it does.
+    static std::shared_ptr<Resources> fromFiles(std::map<std::string, std::string> files,
+                                                std::shared_ptr<Resources> fallback = nullptr);
 
     /// `file` includes its extension.
     std::optional<std::string> read(const std::string& file) const { return reader_(file); }

@@ -90,7 +90,9 @@ void QuilloFirebase::LoadGameState(const GameState& state, engine::Callback call
     }
 }
 
-void QuilloFirebase::RestartRoom() {}
+void QuilloFirebase::RestartRoom() {
+    if (QuilloRoomRoot::instance) QuilloRoomRoot::instance->Restart();
+}
 
 void QuilloFirebase::SyncGameState(engine::Callback onLoadingComplete, engine::Callback onSavingComplete) {
     FindGameStateAsync([this, onLoadingComplete, onSavingComplete](const std::optional<GameState>& cloud) {

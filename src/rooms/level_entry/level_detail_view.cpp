@@ -40,7 +40,6 @@ void LevelDetailView::Show(const Player& player, bool isPlay) {
     levelText->SetText("Level {0}", levelNumber);
     isReplay = !isPlay;
     if (isReplay) playButtonText->SetText("REPLAY");
-    if (friendScoreSectionView) friendScoreSectionView->Init(levelNumber, player.GetScore(levelNumber));
     Show();
 }
 

@@ -1,0 +1,196 @@
+#include <fmt/format.h>
+
+#include "core/services/stats_manager.h"
+#include "online/online_test.h"
+#include "online/server/database_manager.h"
+#include "online/server/refound_manager.h"
+
+namespace quillo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+using Delivery = LoopbackServer::Delivery;
+
+constexpr const char* kDigestOfAnn = "0cc175b9c0f1b6a831c399e269772661";
+constexpr const char* kServerUserId = "aaaaaaaa-bbbb-cccc-dddd-eeeeeeeeeeee";
+
+std::string selfData(const std::string& time, const std::string& userId = kServerUserId) {
+    return userId + ";700;8000;1;2;3;4;5;99;6;99;99;" + time;
+}
+
+class GameServerTest : public OnlineTest {
+protected:
+    DatabaseManager& database() { return bound<DatabaseManager>(); }
+
+    /// Gems, coins, then the boosters in the order of the snapshot.
+    std::string economy() {
+        using enum BoosterType;
+        std::string text = fmt::format("{} {}", player().Gems(), player().Coins());
+        for (const auto type :
+             {PRE_LEVEL_EXTRA_MOVES, PRE_LEVEL_STRIPE_BOMBS, PRE_LEVEL_SUPER_COLORS, HUMMER, BRUSH, BOWL}) {
+            text += fmt::format(" {}", player().GetBoosterAsset(type));
+        }
+        return text;
+    }
+};
+
+TEST_F(GameServerTest, SendsTheSnapshotByteForByte) {
+    database().UpdateSelfLocalData(selfData("2020-01-01 00:00:00", kUserId));
+    player().SetScore(1, 100);
+    player().SetScore(2, 100);
+    driver().clock.set(platform::Instant(std::chrono::seconds(1709647389)));
+    database().SaveSelfData();
+    EXPECT_THAT(takeRequests(),
+                ElementsAre(fmt::format("GET /logstores/brel_lin/track?APIVersion=0.6.0&UID={}&GEMS=700&COINS=8000"
+                                        "&PRE_EXTRA_MOVE=1&PRE_STRIPE_BOMB=2&PRE_SUPER_COLOR=3&BOOSTER_HUMMER=4"
+                                        "&BOOSTER_BRUSH=5&BOOSTER_SUPER_COLOR=6&HIGHEST_LEVEL=2&UNLOCKED_BIRDS=0"
+                                        "&SAVED_TIME=2024-03-05%2014%3a03%3a09",
+                                        kUserId)));
+    EXPECT_EQ(platform::prefs().getString("DataLastSavedTime"), "2024-03-05 14:03:09");
+}
+
+TEST_F(GameServerTest, TakesANewerServerCopyOnceAndKeepsWhatIsEarnedAfterwards) {
+    logIn();
+    server.reply("/LoadSelfData/", {selfData("2026-01-01 00:00:00") + "\n"});
+    revisitRoom();
+    EXPECT_THAT(takeRequests(), testing::Contains(std::string("GET /LoadSelfData/?FBID=") + kDigestOfAnn));
+    EXPECT_EQ(economy(), "700 8000 1 2 3 4 5 6");
+    EXPECT_EQ(bound<StatsManager>().getUserId(), kServerUserId);
+
+    player().SetCoins(8500);
+    revisitRoom();
+    EXPECT_EQ(player().Coins(), 8500);
+    EXPECT_THAT(takeRequests(), testing::Not(testing::Contains(HasSubstr(kTrackPath))));
+}
+
+TEST_F(GameServerTest, SendsTheDeviceCopyWhenThatIsNewer) {
+    const std::string before = economy();
+    platform::prefs().setString("DataLastSavedTime", "2026-01-01 00:00:01");
+    EXPECT_TRUE(database().UpdateSelfLocalData(selfData("2026-01-01 00:00:00")));
+    EXPECT_THAT(takeRequests(), ElementsAre(HasSubstr("&GEMS=50&COINS=1000&")));
+
+    EXPECT_TRUE(database().UpdateSelfLocalData(selfData("2030-01-01 00:00:00") + ";;"));
+    EXPECT_THAT(takeRequests(), IsEmpty());
+    EXPECT_EQ(economy(), before);
+}
+
+TEST_F(GameServerTest, TakesTheBalancesButNotAUserIdThatIsNoGuid) {
+    database().UpdateSelfLocalData(selfData("2026-01-01 00:00:00", "aaaaaaaa-bbbb-cccc-dddd-&admin=1&x=y"));
+    EXPECT_EQ(player().Gems(), 700);
+    EXPECT_EQ(bound<StatsManager>().getUserId(), kUserId);
+}
+
+TEST_F(GameServerTest, NeedsALoginForThePlayersOwnRecords) {
+    EXPECT_EQ(outcomeOf(&DatabaseManager::LoadSelfData), "failed");
+    EXPECT_EQ(outcomeOf(&DatabaseManager::LoadSelfLevelScore), "failed");
+    EXPECT_THAT(takeRequests(), IsEmpty());
+}
+
+TEST_F(GameServerTest, LoadsOwnScoresAndUploadsWhenTheServerHasNone) {
+    logIn();
+    server.reply("/LoadLevelScore/", {"1;500;3;0;9;1;1751;9;1;2000000000;9;1;2;600;2;3;;;4;700;1"});
+    EXPECT_EQ(outcomeOf(&DatabaseManager::LoadSelfLevelScore), "done");
+    EXPECT_THAT(player().GetScoreList(), ElementsAre(500, 600));
+    EXPECT_THAT(player().GetStarsList(), ElementsAre(3, 2));
+    EXPECT_THAT(takeRequests(), ElementsAre(std::string("GET /LoadLevelScore/?FBID=") + kDigestOfAnn));
+
+    server.reply("/LoadLevelScore/", {""});
+    EXPECT_EQ(outcomeOf(&DatabaseManager::LoadSelfLevelScore), "done");
+    EXPECT_THAT(takeRequests(), ElementsAre(StartsWith("GET /LoadLevelScore/"), HasSubstr("&HIGHEST_LEVEL=2&")));
+}
+
+TEST_F(GameServerTest, CreditsAndAcknowledgesFundsOnly) {
+    bound<StatsManager>().setUserId("a&b");
+    server.reply("/LoadServerCommands/", {"6;wipe;all;7 a;addfunds;25;"});
+    EXPECT_EQ(outcomeOf(&DatabaseManager::LoadServerCommands), "done");
+    EXPECT_EQ(player().Gems(), 75);
+    EXPECT_THAT(takeRequests(), ElementsAre("GET /LoadServerCommands/?UID=a%26b", HasSubstr("&GEMS=75&"),
+                                            "POST /DeleteServerCommand/ ID=7%20a"));
+}
+
+TEST_F(GameServerTest, CreditsARefundAndAcknowledgesOnlyThat) {
+    const std::string poll = std::string("POST /aaa/ ID=") + kUserId;
+    for (const char* nothingOwed : {"", "rf;", "xx;25", "rf"}) {
+        server.reply("/aaa/", {nothingOwed});
+        EXPECT_EQ(outcomeOf(&RefoundManager::checkRefunds), "done") << nothingOwed;
+        EXPECT_THAT(takeRequests(), ElementsAre(poll));
+    }
+    server.reply("/aaa/", {"rf;25"});
+    EXPECT_EQ(outcomeOf(&RefoundManager::checkRefunds), "done");
+    EXPECT_EQ(player().Gems(), 75);
+    EXPECT_THAT(takeRequests(), ElementsAre(poll, std::string("POST /ccc/ ID=") + kUserId));
+
+    server.reply("/aaa/", {"rf;2147483647"});
+    outcomeOf(&RefoundManager::checkRefunds);
+    EXPECT_EQ(player().Gems(), 2147483647);
+}
+
+TEST_F(GameServerTest, ChangesNothingForABadReply) {
+    logIn();
+    expectProblem("[Server]");
+    const std::string sound = selfData("2026-01-01 00:00:00");
+    const struct {
+        std::string path;
+        std::function<std::string()> load;
+        std::string sound;
+        std::vector<std::string> senseless;
+    } kLoads[] = {
+        {"/LoadSelfData/",
+         [&] { return outcomeOf(&DatabaseManager::LoadSelfData); },
+         sound,
+         {"", "<html>\xff", sound.substr(0, 50), sound.substr(0, sound.size() - 1),
+          "id;7;8;1;2;3;4;5;9;six;9;9;2026-01-01 00:00:00", "id;7;-8;1;2;3;4;5;9;6;9;9;2026-01-01 00:00:00",
+          "id;7;99999999999;1;2;3;4;5;9;6;9;9;2026-01-01 00:00:00"}},
+        {"/LoadLevelScore/",
+         [&] { return outcomeOf(&DatabaseManager::LoadSelfLevelScore); },
+         "1;500;3",
+         {"<html>", "1;500;3;2;60", "1;500;3;2;six;1"}},
+        {"/LoadServerCommands/",
+         [&] { return outcomeOf(&DatabaseManager::LoadServerCommands); },
+         "1;addfunds;5",
+         {"<html>", "1;addfunds;5;2;addf", "1;addfunds;5;2;addfunds;lots"}},
+        {"/aaa/", [&] { return outcomeOf(&RefoundManager::checkRefunds); }, "rf;250000", {"rf;lots", "rf;99999999999"}},
+    };
+
+    const std::string before = economy();
+    for (const auto& [path, load, body, senseless] : kLoads) {
+        const auto check = [&](const LoopbackServer::Reply& reply, const char* outcome) {
+            SCOPED_TRACE(path + " " + reply.body.substr(0, 100));
+            server.reply(path, reply);
+            platform::http().limitTimeouts(reply.delivery == Delivery::Held ? 0.2f : 60);
+            EXPECT_EQ(load(), outcome);
+            EXPECT_LE(takeRequests().size(), 1u);
+            EXPECT_EQ(economy(), before);
+            EXPECT_THAT(player().GetScoreList(), IsEmpty());
+        };
+        for (const std::string& text : senseless) check({text}, "");
+        check({.body = body, .status = 500}, "failed");
+        check({.body = body, .delivery = Delivery::CutShort}, "failed");
+        check({.body = body, .delivery = Delivery::Held}, "failed");
+        check({body + std::string(2 << 20, ' ')}, "failed");
+    }
+}
+
+TEST_F(GameServerTest, DropsALoadWhoseSceneHasGone) {
+    logIn();
+    server.reply("/LoadSelfData/", {.body = selfData("2026-01-01 00:00:00"), .delivery = Delivery::Held});
+    bound<LoadSelfDataFromServerCommand>().Execute();
+    // The driver's own frames would wait for the reply.
+    const auto frame = [] { engine::Engine::current().step(kFrameSeconds); };
+    while (server.requests().empty() && platform::http().busy()) frame();
+    ASSERT_TRUE(platform::http().busy());
+    Player& lasting = player();
+    engine::stage().unloadScene();
+    for (int i = 0; i < 4; ++i) frame();
+    EXPECT_FALSE(platform::http().busy());
+
+    server.release();
+    driver().frames(5);
+    EXPECT_EQ(lasting.Gems(), 50);
+}
+
+}  // namespace
+}  // namespace quillo

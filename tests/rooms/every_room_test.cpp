@@ -10,6 +10,7 @@
 #include "engine/scene/collider.h"
 #include "engine/scene/stage.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
+#include "rooms/decor/quillo_stuff_browser.h"
 #include "rooms/decor/quillo_stuff_price_label.h"
 #include "rooms/quillo_room_root.h"
 #include "support/game/game_test.h"
@@ -78,7 +79,12 @@ protected:
     }
 
     void choose(const RoomStuff& stuff, int variant) {
-        run(fmt::format("wait 0.4; tap {}; wait 0.1; tap OnOK; wait 0.1", kSlots[variant]));
+        driver().wait(0.4);
+        if (stuff.name == "Rug") {
+            const engine::Node& browser = engine::stage().find<QuilloStuffBrowser>()->node();
+            EXPECT_GT(browser.worldPosition().y, 0) << "the browser hides the rug";
+        }
+        run(fmt::format("tap {}; wait 0.1; tap OnOK; wait 0.1", kSlots[variant]));
         EXPECT_EQ(RoomProgress::GetPlayerStuffVariant(GetParam(), stuff.name), variant);
     }
 

@@ -83,7 +83,7 @@ Picture Painter::contactShadow(const Box& footprint, const glm::dmat4& frame) co
                       Colour::parse(kShadowColour),
                       Finish::named("blur")};
     brush.slab({roundedRectangle(footprint.grown(kSpread), kRoundness)}, 0, false);
-    shadow.body = "<g opacity=\".4\">" + shadow.body + "</g>\n";
+    shadow.body = "<g opacity=\".34\">" + shadow.body + "</g>\n";
     return shadow;
 }
 

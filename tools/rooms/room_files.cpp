@@ -16,7 +16,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Pixels to a canvas unit. They keep a room's atlas near 40 MB.
+/// Pixels to a canvas unit. They keep all of a room's pictures under 40 MB.
 constexpr double kShellScale = 0.5, kFurnitureScale = 0.625, kListScale = 0.5, kShroudScale = 0.0625;
 constexpr Box kPreview{{0, 0}, {144, 144}}, kListPicture{{0, 0}, {1200, 675}};
 constexpr Point kPortraitSize{256, 256}, kHouseSize{200, 200};
@@ -98,7 +98,8 @@ Picture shroud(const Room& room) {
     return shell;
 }
 
-/// Gathers the files of one room.
+/// Gathers the files of one room. Each look of an item has a folder, and so an atlas, to itself: the game then decodes
+/// only the looks that it shows, about a third of them.
 struct Writer {
     const Room& room;
     const std::string bundle = bundleOf(room.design);
@@ -110,7 +111,7 @@ struct Writer {
     Json imageNode(const char* name, const std::string& id, const Picture& picture) const {
         return {{"name", name},
                 {"position", position(spriteBox(picture).centre())},
-                {"Image", {{"sprite", spriteFolder + id}}}};
+                {"Image", {{"sprite", spriteFolder + id + "/picture"}}}};
     }
 
     Json itemNode(const Item& item) {
@@ -121,7 +122,8 @@ struct Writer {
         Json children;
         if (!item.before.bounds.empty()) {
             const std::string id = stem + "-before";
-            files[root + spriteFolder + id + ".svg"] = singleSprite(id, item.before, spriteBox(item.before), scale);
+            files[root + spriteFolder + id + "/art.svg"] =
+                singleSprite("picture", item.before, spriteBox(item.before), scale);
             view["initialStuff"] = "Initial";
             children.push_back(imageNode("Initial", id, item.before));
         }
@@ -130,11 +132,11 @@ struct Writer {
             const Picture& picture = item.variants[variant];
             const std::string id = fmt::format("{}-{}", stem, variant + 1);
             const Box box = spriteBox(picture);
-            files[root + spriteFolder + id + ".svg"] =
+            files[root + spriteFolder + id + "/art.svg"] =
                 svgFile("", fmt::format("{}<g id=\"art\">\n{}</g>", picture.definitionsText(), picture.body),
-                        symbol(id, box, scale, fitted(kArt, box, box)) +
-                            symbol(id + "-preview", kPreview, 1, preview(kArt, picture, mount)));
-            view["preview"][fmt::format("variant{}", variant + 1)] = spriteFolder + id + "-preview";
+                        symbol("picture", box, scale, fitted(kArt, box, box)) +
+                            symbol("preview", kPreview, 1, preview(kArt, picture, mount)));
+            view["preview"][fmt::format("variant{}", variant + 1)] = spriteFolder + id + "/preview";
             Json points;
             for (const Point point : item.colliders[variant]) points.push_back(position(point));
             children.push_back({{"name", fmt::format("Stuff-{}", variant + 1)},
@@ -157,9 +159,9 @@ struct Writer {
     }
 
     /// Writes a picture that is built in, and returns its sprite's name.
-    std::string builtIn(const std::string& folder, const Picture& picture, const Box& box, double scale) {
-        const std::string sprite = "rooms/" + folder + "/" + room.design.name;
-        files[sprite + ".svg"] = singleSprite(room.design.name, picture, box, scale);
+    std::string builtIn(const std::string& id, const Picture& picture, const Box& box, double scale) {
+        const std::string sprite = "rooms/card-" + room.design.name + "/" + id;
+        files[sprite + ".svg"] = singleSprite(id, picture, box, scale);
         return sprite;
     }
 
@@ -169,10 +171,10 @@ struct Writer {
         card.body = fitted(card.body, kCanvas, kListPicture);
         Json definition = design.texts;
         definition["isBonus"] = design.isBonus();
-        definition["clientAvatar"] = builtIn("clients", room.portrait, Box::around(kCanvas.centre(), kPortraitSize), 1);
-        definition["houseIcon"] = builtIn("houses", room.house, Box::around(kCanvas.centre(), kHouseSize), 1);
+        definition["clientAvatar"] = builtIn("client", room.portrait, Box::around(kCanvas.centre(), kPortraitSize), 1);
+        definition["houseIcon"] = builtIn("house", room.house, Box::around(kCanvas.centre(), kHouseSize), 1);
         definition["roomListImage"] = builtIn("list", card, kListPicture, kListScale);
-        definition["Shroud"] = builtIn("shrouds", shroud(room), kCanvas, kShroudScale);
+        definition["Shroud"] = builtIn("shroud", shroud(room), kCanvas, kShroudScale);
         definition["reward"] = design.reward;
         definition["maxPurchases"] = kOffersAtOnce;
         for (size_t i = 0; i < design.items.size(); ++i) {

@@ -10,6 +10,7 @@ namespace quillo {
 void QuilloStuffBrowser::describe(engine::Fields& fields) {
     fields.field("preview", preview);
     fields.field("variantSelector", variantSelector);
+    fields.field("rise", rise);
     fields.handler("OnFirstItemClick", [this] { OnItemClicked(0); });
     fields.handler("OnSecondItemClick", [this] { OnItemClicked(1); });
     fields.handler("OnThirdItemClick", [this] { OnItemClicked(2); });
@@ -18,6 +19,7 @@ void QuilloStuffBrowser::describe(engine::Fields& fields) {
 
 void QuilloStuffBrowser::onCreate() {
     preview.resize(QuilloRoomStuffView::VARIANT_COUNT);
+    home = node().anchoredPosition();
     node().setActive(false);
 }
 
@@ -39,7 +41,22 @@ void QuilloStuffBrowser::Open(QuilloRoomStuffView& item) {
     SelectStuffVariant(item.GetVariant());
     SetActive(true);
     tween::kill(node(), true);
+    keepClearOf(item);
     tween::punchScale(node(), Vec2(0.06f), 0.25f, 5).ease(engine::Ease::InBack);
+}
+
+void QuilloStuffBrowser::keepClearOf(const QuilloRoomStuffView& item) {
+    // A floor loses about a third, and is still well seen.
+    constexpr float kMostHidden = 0.42f;
+    node().setAnchoredPosition(home);
+    const engine::Image* picture = item.node().getInChildren<engine::Image>();
+    if (!picture) return;
+    const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
+    const engine::Rect whole = areaOf(picture->node());
+    const engine::Rect hidden = whole.intersection(areaOf(node()));
+    if (!hidden.empty() && hidden.width() * hidden.height() > kMostHidden * whole.width() * whole.height()) {
+        node().setAnchoredPosition(home + Vec2(0, rise));
+    }
 }
 
 bool QuilloStuffBrowser::GetActive() const {

@@ -34,10 +34,13 @@ private:
     /// Tells the root of each change.
     void SetActive(bool value);
     void SelectStuffVariant(int index);
+    void keepClearOf(const QuilloRoomStuffView& item);
 
     engine::Handle<QuilloRoomStuffView> stuffView;
     std::vector<engine::Handle<engine::Image>> preview;
     engine::Handle<engine::Node> variantSelector;
+    Vec2 home{0};
+    float rise = 0;  ///< how far it moves up when it would hide its item, such as a rug
 };
 
 }  // namespace quillo

@@ -1,7 +1,6 @@
 #include "app/room_context.h"
 
 #include "app/start_command.h"
-#include "match/hud/goal_sprite_provider.h"
 #include "rooms/level_entry/first_map_created_command.h"
 #include "rooms/level_entry/go_to_highest_level_command.h"
 #include "rooms/level_entry/level_load_command.h"
@@ -18,7 +17,6 @@ void RoomContext::mapBindings() {
     container.bind<LevelLoadCommand>().asSingleton();
     container.bind<FirstMapCreatedCommand>().asSingleton();
     container.bind<GoToHighestLevelCommand>().asSingleton();
-    container.bind<GoalSpriteProvider>().asSingleton();
 }
 
 void RoomContext::Launch() {

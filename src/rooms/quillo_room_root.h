@@ -178,6 +178,7 @@ private:
     bool roomTakesTaps() const;
 
     void UpdateTutorial();
+    bool firstItemIsBought() const;
     void resumeStuffTutorial();
     void UpdateBonusStuffTutorial();
     void showSecondStuffTutorial(int itemCount);
@@ -220,6 +221,7 @@ private:
     engine::Handle<engine::Node> InfiniteLife;
     engine::Handle<engine::Label> InfiniteLifeTimer;
     engine::Handle<engine::Node> levelGiftBox;
+    engine::Handle<engine::Node> levelGiftButton;  ///< what shakes, since a layout holds the box in its place
     engine::Handle<QuilloSpetialOffer> spetialOffer;
     engine::Handle<engine::Node> debugTools;
     engine::Handle<engine::Node> debugPanelParent;

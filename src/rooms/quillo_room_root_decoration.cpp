@@ -138,7 +138,7 @@ void QuilloRoomRoot::SetPurchaseEnabled(bool value) {
     };
 
     int placesLeft = currRoom->maxPurchases;
-    if (player->CurrentRoomNumber() == 1 && stuffTutorial->GetActive()) placesLeft = PurchasedStuffCount == 0 ? 1 : 0;
+    if (player->CurrentRoomNumber() == 1 && stuffTutorial->GetActive()) placesLeft = firstItemIsBought() ? 0 : 1;
     for (const auto& view : roomStuffViewList) {
         if (placesLeft <= 0) break;
         const auto* required = FindRoomStuffView(view->GetDependentStuffName(), roomStuffViewList);
@@ -350,11 +350,13 @@ void QuilloRoomRoot::UpdateTutorial() {
     stuffTutorial->SetEnabled(isNewPlayer);
 }
 
+bool QuilloRoomRoot::firstItemIsBought() const {
+    return !roomStuffViewList.empty() && roomStuffViewList.front()->GetPurchased();
+}
+
 void QuilloRoomRoot::resumeStuffTutorial() {
-    const bool firstItemIsBought = std::ranges::any_of(
-        roomStuffViewList, [](const auto& view) { return view->GetStuffOrder() == 1 && view->GetPurchased(); });
-    stuffTutorial->SetStep(firstItemIsBought ? QuilloRoomStuffTutorial::PLAY_LEVEL
-                                             : QuilloRoomStuffTutorial::SHOW_PRICE);
+    using enum QuilloRoomStuffTutorial::Step;
+    stuffTutorial->SetStep(firstItemIsBought() ? PLAY_LEVEL : SHOW_PRICE);
 }
 
 void QuilloRoomRoot::UpdateBonusStuffTutorial() {

@@ -42,6 +42,7 @@ void QuilloRoomRoot::describeHud(engine::Fields& fields) {
     fields.field("InfiniteLife", InfiniteLife);
     fields.field("InfiniteLifeTimer", InfiniteLifeTimer);
     fields.field("levelGiftBox", levelGiftBox);
+    fields.field("levelGiftButton", levelGiftButton);
     fields.field("spetialOffer", spetialOffer);
     fields.handler("OnInfiniteLifeClick", this, &QuilloRoomRoot::OnInfiniteLifeClick);
     fields.handler("OnLevelGiftBox", this, &QuilloRoomRoot::OnLevelGiftBox);
@@ -157,8 +158,8 @@ void QuilloRoomRoot::CheckLevelGift() {
     VoskUtil::SetActive(levelGiftBox, shown);
 
     giftShaking.stop();
-    if (levelGiftBox && shown && level > levelGift.targetLevel) {
-        giftShaking = engine::startRoutine(*levelGiftBox, keepShaking(levelGiftBox));
+    if (levelGiftButton && shown && level > levelGift.targetLevel) {
+        giftShaking = engine::startRoutine(*levelGiftButton, keepShaking(levelGiftButton));
     }
 }
 

@@ -7,12 +7,14 @@
 
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_view.h"
+#include "core/popups/quillo_shroud_view.h"
 #include "drive/match_scene.h"
 #include "drive/screen.h"
 #include "engine/input/input.h"
 #include "engine/render/window.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/stage.h"
+#include "rooms/quillo_room_root.h"
 
 namespace quillo {
 namespace {
@@ -74,6 +76,9 @@ std::string Driver::busy() const {
         warned |= popup->type() == PopupType::DOWNLOAD_WARNING;
     }
     if (LoadingView::IsVisible() && !warned) return "the loading screen is up";
+    // In the room, only a flight holds the shroud without a popup.
+    const bool shrouded = QuilloShroudView::instance && QuilloShroudView::instance->GetVisible();
+    if (QuilloRoomRoot::instance && shrouded && !engine::stage().find<PopupView>()) return "a flight is under way";
     const auto match = MatchScene::current();
     return match ? match->busy() : "";
 }

@@ -6,6 +6,7 @@
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "match/hud/objective_abstract_view.h"
+#include "match/pre_level/booster_button_view.h"
 #include "online/friend_scores/friend_score_section_view.h"
 #include "online/social/facebook_manager.h"
 #include "rooms/level_entry/level_load_command.h"
@@ -25,6 +26,7 @@ void LevelDetailView::describe(engine::Fields& fields) {
     PopupView::describe(fields);
     fields.required("levelText", levelText);
     fields.required("playButtonText", playButtonText);
+    fields.field("boosterButtonViews", boosterButtonViews);
     fields.field("friendScoreSectionView", friendScoreSectionView);
     fields.handler("OnPlay", this, &LevelDetailView::OnPlay);
     fields.handler("InviteFacebookFriends", this, &LevelDetailView::InviteFacebookFriends);
@@ -35,12 +37,20 @@ void LevelDetailView::onStart() {
     levelRequestCommand->Attach(this);
 }
 
+void LevelDetailView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
+    Show(player, true);
+    player.RefreshBoosterAssets();  // which gives the booster buttons their counts
+}
+
 void LevelDetailView::Show(const Player& player, bool isPlay) {
+    constexpr int kLastLevelWithoutBoosters = 9;
     levelNumber = player.LevelNumber;
     levelText->SetText("Level {0}", levelNumber);
     isReplay = !isPlay;
     if (isReplay) playButtonText->SetText("REPLAY");
     Show();
+    if (player.LastPlayedLevelNumber > kLastLevelWithoutBoosters) return;
+    for (const auto& button : boosterButtonViews) button->Lock();
 }
 
 void LevelDetailView::OnCancel() {

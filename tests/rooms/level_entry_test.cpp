@@ -1,0 +1,137 @@
+#include "core/player/timer_utils.h"
+#include "core/popups/popup_command.h"
+#include "rooms/level_entry/level_detail_match_view.h"
+#include "rooms/level_entry/level_escape_command.h"
+#include "support/game/room_scene_test.h"
+#include "support/game/test_level.h"
+
+namespace quillo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class LevelEntry : public RoomSceneTest {
+protected:
+    LevelEntry() {
+        const TestLevel level{.board = ". . . . . / . . . . . / . . . . . / . . . . . / . . . . .",
+                              .goals = {{"ELEMENT_01", 77}}};
+        for (const char* number : {"3", "900"})
+            files.write("Data/Levels/" + std::string(number) + ".json", level.json());
+    }
+
+    /// With the debug tools, which have a field for the level.
+    void enterLevel900() {
+        options.game.settings.debug = true;
+        visit(1);
+        run("tap 'Level Input'; type 900; tap OnLevelPlayClick; settle; tap OnPlay; settle");
+    }
+};
+
+TEST_F(LevelEntry, PlayShowsTheLevelAndThenLoadsIt) {
+    visit(1);
+    run("tap OnLevelPlayClick; settle");
+    EXPECT_THAT(screen::texts(), IsSupersetOf({"Level 3", "77"}));
+    EXPECT_THAT(screen::flawedTexts(), IsEmpty());
+    run("tap OnCancel; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+
+    run("tap OnLevelPlayClick; settle; tap OnPlay; settle");
+    EXPECT_EQ(engine::stage().sceneName(), "match-game");
+    EXPECT_EQ(textOf("Level Header/Number"), "3");
+    EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(LevelEntry, TheBoostersAreLockedUpToLevelNine) {
+    visit(1);
+    player().SetBoosterAsset(BoosterType::PRE_LEVEL_STRIPE_BOMBS, 2);
+    for (const int level : {9, 10}) {
+        player().SetLastPlayedLevelNumber(level);
+        run("tap OnLevelPlayClick; settle");
+        tapRoom(engine::stage().findNode("Rockets")->worldPosition() * 100.0f);
+        EXPECT_EQ(player().GetPreLevelBoosterList().size(), level == 9 ? 0u : 1u) << level;
+        run("tap OnCancel; settle");
+    }
+}
+
+TEST_F(LevelEntry, ALevelNeedsMoreThanNoLives) {
+    visit(1);
+    run("tap OnLevelPlayClick; settle");
+    for (const int lives : {0, -2}) {
+        player().SetLives(lives);
+        run("tap OnPlay; settle");
+        EXPECT_THAT(screen::popups(), ElementsAre("LEVEL_DETAIL", "LIFE_SHOP")) << lives;
+        run("tap OnCancel; settle");
+    }
+    player().SetLives(1);
+    run("tap OnPlay; settle");
+    EXPECT_EQ(engine::stage().sceneName(), "match-game");
+}
+
+TEST_F(LevelEntry, ABrokenLevelAndTheEndOfTheLevelsSayComingSoon) {
+    files.write("Data/Levels/3.json", "{");
+    visit(1);
+    for (const int level : {3, 1750}) {
+        player().SetLastPlayedLevelNumber(level);
+        run("tap OnLevelPlayClick; settle");
+        EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_MAP_ROOM_COMING_SOON")) << level;
+        run("tap OK; settle");
+    }
+    EXPECT_EQ(expectProblem("3.json"), 1);
+}
+
+TEST_F(LevelEntry, ATypedLevelCountsOnlyIfThereIsSuchALevel) {
+    options.game.settings.debug = true;
+    visit(1);
+    for (const auto& [typed, title] : {std::pair{"0", "Level 3"}, {"1751", "Level 3"}, {"900", "Level 900"}}) {
+        comeBack();
+        run("tap 'Level Input'; type " + std::string(typed) + "; tap OnLevelPlayClick; settle");
+        EXPECT_THAT(screen::texts(), Contains(title)) << typed;
+    }
+}
+
+TEST_F(LevelEntry, LeavingALevelCostsALifeUnlessLivesAreInfinite) {
+    visit(1);
+    auto& escape = bound<LevelEscapeCommand>();
+    escape.Execute();
+    EXPECT_EQ(player().Lives(), 4);
+    TimerUtils::AddTimeToTimer(10, TimerUtils::INFINITE_LIFE_EXPIRED_PREF);
+    escape.Execute();
+    EXPECT_EQ(player().Lives(), 4);
+    run("clock 601");
+    escape.Execute();
+    EXPECT_EQ(player().Lives(), 3);
+}
+
+TEST_F(LevelEntry, InsideALevelThePopupReplaysItOrLeavesForTheRoom) {
+    enterLevel900();
+    const engine::Handle<engine::ContextView> firstTry = engine::stage().find<engine::ContextView>();
+    bound<PopupCommand>().Open<LevelDetailMatchView>(PopupType::LEVEL_DETAIL_MATCH)->SetInfiniteLife(true);
+    EXPECT_FALSE(shows("Life Lost"));
+    run("settle; tap OnPlay; settle");
+    EXPECT_FALSE(firstTry);
+    EXPECT_EQ(textOf("Level Header/Number"), "900");
+
+    bound<PopupCommand>().Open(PopupType::LEVEL_DETAIL_MATCH);
+    run("settle; tap OnCancel; settle");
+    EXPECT_EQ(engine::stage().sceneName(), "room");
+    EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(LevelEntry, TheKeysRestartAndWinALevelOnlyForDevelopers) {
+    run("start match 900; settle; key Z; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    quit();
+
+    enterLevel900();
+    const engine::Handle<engine::ContextView> firstTry = engine::stage().find<engine::ContextView>();
+    run("key R; settle");
+    EXPECT_FALSE(firstTry);
+    run("key Z; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("LEVEL_COMPLETED"));
+}
+
+}  // namespace
+}  // namespace quillo

@@ -1,0 +1,164 @@
+#include "core/player/timer_utils.h"
+#include "support/game/room_scene_test.h"
+
+namespace quillo {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class RoomVisit : public RoomSceneTest {
+protected:
+    /// With today's sign-in made.
+    void visitAtLevel(int level) {
+        driver();
+        Player().SetLastSignInTime(TimerUtils::GetCurrentTimeStamp());
+        visit(1, "set LastPlayedLevelNumber " + std::to_string(level));
+    }
+};
+
+TEST_F(RoomVisit, TheFreeHourIsGivenOnceAndCountsDown) {
+    visitAtLevel(14);
+    EXPECT_FALSE(shows("Infinite Life"));
+    player().DecreaseLife();
+    comeBack("set LastPlayedLevelNumber 15");
+    EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_INFINITE_LIFE"));
+    EXPECT_EQ(player().Lives(), 5);
+
+    comeBack("clock 3005");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    EXPECT_THAT(textOf("Infinite Life/Amount"), testing::MatchesRegex("09:5."));
+    EXPECT_FALSE(shows("Lives"));
+
+    run("tap OnInfiniteLifeClick; settle; clock 700; wait 2; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    EXPECT_TRUE(shows("Lives"));
+    comeBack();
+    EXPECT_FALSE(shows("Infinite Life"));
+}
+
+TEST_F(RoomVisit, AClockSetBackEndsInfiniteLives) {
+    visitAtLevel(15);
+    run("clock -600; wait 2.5");
+    EXPECT_FALSE(shows("Infinite Life"));
+}
+
+TEST_F(RoomVisit, TheLifeCounterFollowsTheRefill) {
+    visit(1);
+    player().DecreaseLife();
+    comeBack();
+    EXPECT_EQ(textOf("Lives/Amount"), "4");
+    EXPECT_THAT(textOf("Next Life"), testing::MatchesRegex("(29:5.|30:0.)"));
+    run("clock 1800; wait 3");
+    EXPECT_EQ(textOf("Lives/Amount"), "5");
+}
+
+TEST_F(RoomVisit, TheSignInComesOnceADayAboveLevelNine) {
+    visit(1, "set LastPlayedLevelNumber 9");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    comeBack("set LastPlayedLevelNumber 10");
+    EXPECT_THAT(screen::popups(), ElementsAre("DAILY_BONUS_DAY"));
+
+    struct Case {
+        const char* later;
+        bool opens;
+        int streak;
+    };
+    for (const auto& [later, opens, streak] :
+         {Case{"clock 60", false, 3}, {"clock 86400", true, 3}, {"clock 172800", true, 0}}) {
+        player().SetLastSignInTime(TimerUtils::GetCurrentTimeStamp());
+        player().SetSignInCount(3);
+        comeBack(later);
+        EXPECT_EQ(screen::popups().size(), opens ? 1u : 0u) << later;
+        EXPECT_EQ(player().SignInCount(), streak) << later;
+    }
+}
+
+TEST_F(RoomVisit, TheLevelGiftShakesWhenDueAndPaysOnce) {
+    const auto shakes = [this] {
+        const engine::Node& box = *engine::stage().findNode("Gift Box");
+        const Vec2 before = box.worldPosition();
+        for (int frame = 0; frame < 8 * 60 && box.worldPosition() == before; ++frame) driver().frames();
+        return box.worldPosition() != before;
+    };
+    visitAtLevel(1001);
+    EXPECT_FALSE(shakes());
+    comeBack("set LastPlayedLevelNumber 1026");
+    EXPECT_TRUE(shakes());
+
+    const int gems = player().Gems();
+    const LevelGift gift{1000, 1025, {.gemAmount = 25}};
+    root().ClaimLevelReward(gift);
+    root().ClaimLevelReward(gift);
+    EXPECT_EQ(player().Gems(), gems + 25);
+    EXPECT_EQ(textOf("Gems/Amount"), std::to_string(gems + 25));
+    EXPECT_FALSE(shows("Gift Box"));
+}
+
+TEST_F(RoomVisit, APlayerWhoComesFromBelowNeverSeesTheLevelGift) {
+    visitAtLevel(998);
+    comeBack("set LastPlayedLevelNumber 1026");
+    EXPECT_FALSE(shows("Gift Box"));
+}
+
+TEST_F(RoomVisit, TheButtonsOpenTheirScreens) {
+    visit(1);
+    const std::pair<std::string, const char*> kCases[] = {
+        {"tap OnGemAddClick", "GEM_SHOP"},
+        {"tap OnLivesAddClick", "LIFE_SHOP"},
+        {"tap OnSettingBtnClecked", "DRAVIK_SETTINGS"},
+        {"tap OnSettingsClicked; wait 0.3; tap OnLang", "DRAVIK_LANG_SELECT"},
+    };
+    for (const auto& [taps, popup] : kCases) {
+        run(taps + "; settle");
+        EXPECT_THAT(screen::popups(), ElementsAre(popup));
+        closePopups();
+    }
+    EXPECT_THAT(screen::texts(), Contains("zr1.3.12g"));
+    run("tap OnSettingsClicked; wait 0.3");
+    EXPECT_FALSE(shows("Version") || shows("Rate Us") || shows("Language") || shows("Debug Tools"));
+}
+
+class RoomDebugTools : public RoomSceneTest {
+protected:
+    RoomDebugTools() { options.game.settings.debug = true; }
+};
+
+TEST_F(RoomDebugTools, TheSetToggleShowsEachVariantAndSavesNone) {
+    visit(1);
+    for (const std::string caption : {"1", "2", "3"}) {
+        run("tap Toggle");
+        EXPECT_EQ(textOf("Stuff Set Toggle/Text"), caption);
+        EXPECT_EQ(look("Sofa"), "Stuff-" + caption);
+    }
+    tapRoom({-250, -40});
+    run("wait 2; tap Toggle");
+    EXPECT_EQ(textOf("Stuff Set Toggle/Text"), "Player");
+    EXPECT_EQ(look("Sofa") + look("Floor"), "InitialStuff-1");
+    EXPECT_EQ(player().Coins(), 5000);
+}
+
+TEST_F(RoomDebugTools, AlmostCompletingLeavesOneItemToBuy) {
+    run("set CoinAmount 5000; start room; settle; tap Debug; tap SetRoomAlmostCompleted_DEBUG; tap Debug");
+    ASSERT_THAT(offered(), ElementsAre(root().CurrentRoom()->stuffList.back().name));
+    buy(offered().front());
+    run("tap Apply; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_ROOM_COMPLETE"));
+}
+
+TEST_F(RoomDebugTools, TheLevelCheckReportsSuccessOnlyWhenEveryLevelLoads) {
+    const std::string level = R"({"gridRow": 1, "gridColumn": 3, "layout": ".,.,."})";
+    for (int number = 1; number <= 999; ++number) files.write("Data/Levels/" + std::to_string(number) + ".json", level);
+    visit(1);
+    run("tap Debug; tap ShowDebugPanel_DEBUG; tap CheckLevelsExist_DEBUG; wait 220");
+    EXPECT_EQ(textOf("Level Check Text"), "NO Error!");
+
+    files.write("Data/Levels/7.json", "{");
+    run("tap CheckLevelsExist_DEBUG; wait 220");
+    EXPECT_EQ(textOf("Level Check Text"), "7 - ERROR! \n");
+    EXPECT_EQ(expectProblem("7.json"), 1);
+}
+
+}  // namespace
+}  // namespace quillo

@@ -133,7 +133,8 @@ public:
     void SpreadElements(Token originToken, std::span<const ElementData> spreadElements,
                         std::span<const Token> replaceElements, Callback replaceCallBack);
     void SpreadBubble(Token spongeToken, const ElementData& bubble, CellHolder targetHolder);
-    void SwapSpiderBetweenPlanks(Token spiderPlankToken, Token endPlankToken);
+    /// False if a view is missing; the spider is then the caller's to report.
+    bool SwapSpiderBetweenPlanks(Token spiderPlankToken, Token endPlankToken);
 
     // Boosters.
 

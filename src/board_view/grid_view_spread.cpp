@@ -74,23 +74,26 @@ void GridView::SpreadBubble(Token spongeToken, const ElementData& bubble, CellHo
     }
 }
 
-void GridView::SwapSpiderBetweenPlanks(Token spiderPlankToken, Token endPlankToken) {
+bool GridView::SwapSpiderBetweenPlanks(Token spiderPlankToken, Token endPlankToken) {
     const auto plankOf = [this](Token token) {
         return dynamic_cast<ElementRetainAbstractView*>(expectView(token, "SwapSpiderBetweenPlanks"));
     };
     ElementRetainAbstractView* from = plankOf(spiderPlankToken);
-    const engine::Handle<ElementRetainAbstractView> to = plankOf(endPlankToken);
-    ElementViewAbstract* spider = from ? from->ReleaseElement() : nullptr;
-    if (!spider) return;
-    if (!to) return CompleteElementRemove(spider);
+    ElementRetainAbstractView* to = plankOf(endPlankToken);
+    ElementViewAbstract* spider = from && to ? from->ReleaseElement() : nullptr;
+    if (!spider) return false;
 
-    spider->node().setParent(&node());
-    tween::move(spider->node(), to->node().worldPosition(), kSpiderSeconds)
-        .ownedBy(*this)
-        .onComplete([this, spider, to] {
-            to->RetainElement(*spider);
-            SetElementActionComplete(spider->token);
-        });
+    // The new plank holds it from the start, so that it is let go of even if that plank breaks during the leap.
+    engine::Node& leaping = spider->node();
+    const Vec2 start = leaping.worldPosition();
+    to->RetainElement(*spider);
+    leaping.setWorldPosition(start);
+    leaping.setSortingOrder(ElementSpecialView::kAboveTheBoard);
+    tween::move(leaping, to->node().worldPosition(), kSpiderSeconds).ownedBy(*this).onComplete([this, spider] {
+        spider->node().setSortingOrder(std::nullopt);
+        SetElementActionComplete(spider->token);
+    });
+    return true;
 }
 
 }  // namespace quillo

@@ -1,5 +1,6 @@
 #include "match/scene_view_interface.h"
 
+#include "board/grid.h"
 #include "board_view/grid_view.h"
 
 namespace quillo {
@@ -67,7 +68,9 @@ void SceneViewInterface::SpreadBubble(Token spongeToken, const ElementData& bubb
 }
 
 void SceneViewInterface::SwapSpiderBetweenPlanks(Token spiderPlankToken, Token endPlankToken) {
-    gridView->SwapSpiderBetweenPlanks(spiderPlankToken, endPlankToken);
+    if (gridView->SwapSpiderBetweenPlanks(spiderPlankToken, endPlankToken)) return;
+    if (const IElement* plank = grid->getElement(endPlankToken))
+        gridView->SetElementActionComplete(plank->toElementData().child.token);
 }
 
 void SceneViewInterface::onGridInitialized(const GridData& data) {

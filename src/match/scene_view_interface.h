@@ -9,6 +9,7 @@ namespace engine {
 class Injector;
 }
 
+class Grid;
 class GridView;
 class PlayerMovesView;
 class PopupCommand;
@@ -87,6 +88,7 @@ public:
     void onLevelReplayDismissed() override;
 
 private:
+    Grid* grid = nullptr;
     PopupCommand* popupCommand = nullptr;
     engine::Handle<GridView> gridView;
     engine::Handle<QuilloHandBoosterPanelView> handBoosterPanelView;

@@ -1,5 +1,6 @@
 #include <stdexcept>
 
+#include "board/grid.h"
 #include "board_view/grid_view.h"
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
@@ -30,6 +31,7 @@ void findInScene(engine::Handle<View>& view) {
 }  // namespace
 
 void SceneViewInterface::inject(engine::Injector& in) {
+    in(grid);
     in(popupCommand);
 }
 

@@ -64,7 +64,8 @@ private:
 
             if (const int stock = handBoosterStock(); oneIn(4) && tryHandBooster(habits)) {
                 driver().settle();
-                if (handBoosterStock() != stock - 1) return "a hand booster was not taken";
+                // A hasty swipe may have left a piece held, which makes the next touch a swap.
+                if (!isImpatient && handBoosterStock() != stock - 1) return "a hand booster was not taken";
                 continue;
             }
             if (!isImpatient) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <iostream>
 
 #include "board/level/level_keys.h"
@@ -176,17 +177,17 @@ void addEntry(Page& page, const Entry& entry) {
 }
 
 void addGoals(Page& page) {
-    constexpr float kIconSize = 100;
     const auto goals = allGoals();
+    const float iconSize = std::floor((kPageSize.x - 2 * kMargin.x) / static_cast<float>(goals.size()));
     const auto& icons = MatchScene::current()->get<GoalSpriteProvider>();
-    engine::Node& box = page.addBox("Goals", Vec2(kIconSize * goals.size(), kCell.y + 1), "#fff3dc");
-    float x = kIconSize / 2;
+    engine::Node& box = page.addBox("Goals", Vec2(iconSize * goals.size(), kCell.y), "#fff3dc");
+    float x = iconSize / 2;
     for (const GoalDescriptor& descriptor : goals) {
         Page::build({{"position", {x, -kCell.y / 2}},
-                     {"size", kIconSize},
+                     {"size", iconSize},
                      {"Image", {{"sprite", icons.fetch(descriptor)->path}}}},
                     box);
-        x += kIconSize;
+        x += iconSize;
     }
 }
 

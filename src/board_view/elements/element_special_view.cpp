@@ -40,6 +40,7 @@ void ElementSpecialView::onTreeReady() {
 void ElementSpecialView::init(const ElementData& data) {
     ElementViewAbstract::init(data);
     tenancy_ = std::make_unique<engine::Object>();
+    node().setSortingOrder(std::nullopt);
     if (!skeleton) return;
     skeleton->clearTracks();
     skeleton->timeScale = 1;

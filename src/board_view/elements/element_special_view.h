@@ -23,6 +23,9 @@ namespace quillo {
 /// later. `init` ends whatever the view's previous element left running, and puts the skeleton back to rest.
 class ElementSpecialView : public ElementViewAbstract {
 public:
+    /// The sorting order of a creature in the air.
+    static constexpr int kAboveTheBoard = 5;
+
     void describe(engine::Fields& fields) override;
     void init(const ElementData& data) override;
 

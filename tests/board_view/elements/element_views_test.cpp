@@ -166,6 +166,27 @@ TEST_F(ElementViews, EachGiverReportsAtItsTimeAndItsItemReachesTheGoal) {
     }
 }
 
+TEST_F(ElementViews, EachExitIsReportedAndOverAtItsOwnTime) {
+    struct Case {
+        const char* code;
+        float reportedAfter;
+        float goneAfter;
+    };
+    const Case cases[] = {{"n", 0.1f, 0.1f}, {"LEPERA3", 0, 2},        {"K1", 2, 2},         {"KF3", 1, 1},
+                          {"w", 0, 0.4f},    {"FIFYJA", 0.15f, 0.45f}, {"BUCSHF00000", 1, 1}};
+    for (const Case& exit : cases) {
+        SCOPED_TRACE(exit.code);
+        loadWith(exit.code);
+        const Token token = subject().token();
+        gridView().SetElementTarget(token, grid().getTopElement({0, 3})->token());
+        subject().SetElementActive();
+        gridView().ClearElement(token, std::nullopt);
+        const float reported = secondsUntil([] { return subject().IsPassive(); });
+        EXPECT_NEAR(reported, exit.reportedAfter, 0.04);
+        EXPECT_NEAR(reported + secondsUntil([&] { return !gridView().GetElementView(token); }), exit.goneAfter, 0.04);
+    }
+}
+
 TEST_F(ElementViews, WhatNoGoalTakesIsRemovedAndReportedAllTheSame) {
     const std::pair<const char*, const char*> givers[] = {
         {"d", "ELEMENT_DJEMBE_DRUM"}, {"BUCSHF12345", "ELEMENT_BOOK"}, {"SPHBXS", "ELEMENT_SAFEBOX_RING"}};
@@ -291,6 +312,27 @@ TEST_F(ElementViews, ATapReachesASpiderOnItsPlankAndStartlesItOnlyAtRest) {
     driver().touch(kSubject);
     driver().wait(0.25);
     EXPECT_EQ(animationOf(spider), "idle");
+}
+
+TEST_F(ElementViews, ALeapingSpiderIsReportedWhateverBecomesOfItsNewPlank) {
+    enum class Plank { Stays, Breaks, HasNoView };
+    for (const Plank fate : {Plank::Stays, Plank::Breaks, Plank::HasNoView}) {
+        SCOPED_TRACE(static_cast<int>(fate));
+        quit();
+        start({.board = "u SPDPLN PLN u / u u u u" + kFooter});
+        const IElement& spider = *grid().getElement(subject().toElementData().child.token);
+        IElement& plank = *grid().getTopElement(kSubject.right());
+        if (fate == Plank::HasNoView) gridView().DeleteElement(plank.token());
+
+        driver().swap({3, 0}, {3, 1});
+        secondsUntil([&] { return plank.toElementData().child.token.isValid(); });
+        EXPECT_EQ(spider.IsPassive(), fate == Plank::HasNoView);
+        if (fate == Plank::Breaks) strike(plank);
+        driver().settle();
+        driver().wait(0.5);
+        if (fate != Plank::HasNoView) EXPECT_THAT(scene().viewMismatches(), IsEmpty());
+    }
+    EXPECT_EQ(expectProblem("has no view"), 1);
 }
 
 TEST_F(ElementViews, AReusedBeeKeepsOneTimer) {

@@ -7,7 +7,6 @@
 namespace quillo {
 namespace {
 
-constexpr int kFlightOrder = 5;
 // Of the screen's height.
 constexpr float kSway = 0.15f;
 constexpr float kRise = 0.2f;
@@ -28,14 +27,9 @@ constexpr Leg kLegs[] = {
 
 }  // namespace
 
-void ElementWingedView::init(const ElementData& data) {
-    ElementSpecialView::init(data);
-    node().setSortingOrder(std::nullopt);
-}
-
 void ElementWingedView::flyOff(std::string_view animation, engine::Callback then) {
     loop(animation);
-    node().setSortingOrder(kFlightOrder);
+    node().setSortingOrder(kAboveTheBoard);
     Vec2 point = node().localPosition();
     const Vec2 reach = Vec2(point.x >= 0 ? -kSway : kSway, kRise) * engine::kCanvasSize.y;
     const auto flight = tween::sequence(tenancy());

@@ -6,9 +6,6 @@ namespace quillo {
 
 /// A creature that leaves the board on a swaying flight upwards.
 class ElementWingedView : public ElementSpecialView {
-public:
-    void init(const ElementData& data) override;
-
 protected:
     /// Loops the animation during the flight, and calls back at its end.
     void flyOff(std::string_view animation, engine::Callback then);

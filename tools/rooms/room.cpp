@@ -24,7 +24,7 @@ Picture paintItem(const ItemDesign& item, const Element& drawing, int lead, cons
             break;
     }
     Picture thing = painter.paint(drawing, item.frame);
-    if (item.piece->mount != Mount::Hung) return thing;
+    if (item.piece->mount != Mount::Hung || room.slots.at("shell")->has("open")) return thing;
     Picture shaded = Painter::wallShadow(thing);
     shaded.add(thing);
     return shaded;

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 
 namespace quillo {
@@ -51,7 +52,8 @@ void GemShopView::OnShowMoreButtonClicked() {
 
 engine::Routine GemShopView::ScrollToBottom() {
     constexpr float kScrollDuration = 0.2f;
-    co_await engine::nextFrame();  // for the list to grow
+    co_await engine::nextFrame();
+    engine::updateLayouts();  // the list has grown
     engine::Node& content = scrollRect->content();
     const float bottom = scrollRect->viewport().rect().min.y - content.rect().min.y;
     scrollRect->stopMovement();

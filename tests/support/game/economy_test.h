@@ -16,10 +16,10 @@ protected:
     /// "gems", "coins", "lives", "minutes" of infinite lives, and each booster by its name.
     using Balances = std::map<std::string, int>;
 
-    /// Visits the second room, which has no tutorial, in a new run. What is due at that level opens by itself.
+    /// Visits the first room, past its tutorial, in a new run. What is due at that level opens by itself.
     void visitRoom(int level = 8) {
         quit();
-        run("set PlayerRoom 2; set LastPlayedLevelNumber " + std::to_string(level) + "; start room; settle");
+        run("set LastPlayedLevelNumber " + std::to_string(level) + "; start room; settle");
     }
 
     /// Starts a level of one move, in which `kOnlyMove` is a match.

@@ -3,6 +3,7 @@
 #include "rooms/shops/booster_shop_view.h"
 #include "rooms/shops/new_booster_shop_view.h"
 #include "support/game/economy_test.h"
+#include "support/platform/loopback_server.h"
 
 namespace quillo {
 namespace {
@@ -30,6 +31,23 @@ TEST_F(GemSpendingJourney, LivesArePricedByHowManyAreMissing) {
     run("tap OnLivesAddClick; settle");
     EXPECT_THAT(screen::texts(), AllOf(Contains("Max"), Contains("Life is Full!")));
     EXPECT_FALSE(canTap("OnItemSelected") || canTap("OnClickVideo"));
+}
+
+TEST_F(GemSpendingJourney, AfterALoginTheLifeShopAsksForLivesOrInvites) {
+    LoopbackServer graph;
+    graph.reply("/me", {.body = R"({"id": "7", "first_name": "Ann"})"});
+    options.game.settings.graphUrl = graph.url();
+    options.game.settings.facebookToken = "token";
+    for (const int lives : {5, 2}) {
+        setLives(lives);
+        startShortLevel();
+        open(PopupType::LIFE_SHOP);
+        run("tap OnConnect; tap OnDismiss; tap OnConnect; tap OnConfirm; settle");
+        EXPECT_FALSE(canTap("OnConnect"));
+        EXPECT_EQ(canTap("OnInvite"), lives == 5);
+        EXPECT_EQ(canTap("OnAskForLife"), lives < 5);
+        quit();
+    }
 }
 
 TEST_F(GemSpendingJourney, TooFewGemsLeadThroughTheGemShopAndBack) {

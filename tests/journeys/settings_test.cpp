@@ -1,5 +1,6 @@
 #include "core/localization/quillo_localization.h"
 #include "core/services/stats_manager.h"
+#include "engine/resources/resources.h"
 #include "platform/preferences.h"
 #include "support/game/game_test.h"
 
@@ -20,8 +21,10 @@ protected:
 };
 
 TEST_F(SettingsJourney, SoundAndLanguageSurviveARestart) {
-    files.write("Localization/_local_ru.txt", "msgctxt \"Settings\"\nmsgstr \"Настройки\"");
     openSettings();
+    std::string table = engine::resources().read("Localization/_local_en.txt").value();
+    const std::string english = R"(msgstr "Settings")";
+    files.write("Localization/_local_ru.txt", table.replace(table.find(english), english.size(), R"(msgstr "Настройки")"));
     run("tap OnBGMButtonToggled; tap OnLanguagePress; settle; tap Русский");
     EXPECT_EQ(QuilloLocalization::GetCurrentLocale(), "en");
     run("tap OnLangSelect");
@@ -35,7 +38,24 @@ TEST_F(SettingsJourney, SoundAndLanguageSurviveARestart) {
     run("tap OnBGMButtonToggled; tap OnLanguagePress; settle; tap OnLangSelect");
     EXPECT_EQ(platform::prefs().getInt("AudioBGM", -1), 1);
     EXPECT_EQ(QuilloLocalization::GetSelectedLocale(), "ru");
-    expectProblem("no translation (ru)");
+}
+
+TEST_F(SettingsJourney, TheFacebookIndicatorFollowsTheLogin) {
+    options.game.settings.graphUrl = "http://127.0.0.1:1";
+    options.game.settings.facebookToken = "token";
+    openSettings();
+    const std::pair<const char*, const char*> kSteps[] = {
+        {"tap OnFBConnectionPress", "Connecting..."},
+        {"tap OnDismiss", "Connect"},
+        {"tap OnFBConnectionPress; tap OnConfirm", "Connected"},
+        {"tap OnCancel; settle; tap OnSettingBtnClecked; settle", "Connected"},
+        {"tap OnFBConnectionPress", "Connect"},
+    };
+    for (const auto& [script, indicator] : kSteps) {
+        run(script);
+        EXPECT_THAT(screen::texts(), Contains(testing::StartsWith("Connect")).Times(1)) << script;
+        EXPECT_THAT(screen::texts(), Contains(indicator)) << script;
+    }
 }
 
 TEST_F(SettingsJourney, InSpainThereIsADataButtonButNoRatingAndNoId) {

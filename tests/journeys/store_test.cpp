@@ -17,9 +17,7 @@ using testing::IsEmpty;
 
 class StoreJourney : public EconomyTest {
 protected:
-    void openShop() {
-        open(PopupType::GEM_SHOP);
-    }
+    void openShop() { open(PopupType::GEM_SHOP); }
 
     static engine::Node& tile(const std::string& productId) {
         return *engine::stage().find<GemShopView>()->node().findBelow(productId);
@@ -80,6 +78,16 @@ TEST_P(EitherSceneJourney, EveryTileBringsWhatItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InALevel, EitherSceneJourney, testing::Bool());
+
+TEST_F(StoreJourney, ABundleOnAPlainTileBringsOnlyItsGems) {
+    files.write("prefab/popups/ENJOY.json", R"({"PopupView": {}, "children": [{"extends": "prefab/shop/sale-tile",
+        "GemItemView": {"pack": "HI_PACK", "gBusyShroud": null}}]})");
+    visitRoom();
+    const Balances before = balances();
+    open(PopupType::ENJOY);
+    run("tap OnItemSelected; tap OnConfirm");
+    EXPECT_EQ(changeSince(before), (Balances{{"gems", 250}}));
+}
 
 TEST_F(StoreJourney, APurchaseIsReported) {
     LoopbackServer log;

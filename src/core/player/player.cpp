@@ -10,6 +10,7 @@
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
+#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "platform/calendar.h"
 #include "platform/preferences.h"
@@ -98,7 +99,7 @@ struct Refill {
 };
 
 int livesAfterGain(int lives, int gain) {
-    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{lives} + gain, 0, Player::kMaxLives));
+    return std::clamp(saturatedSum(lives, gain), 0, Player::kMaxLives);
 }
 
 }  // namespace
@@ -208,11 +209,11 @@ void Player::SetBoosterAsset(BoosterType boosterType, int amount) {
 }
 
 void Player::AddBoosterAsset(BoosterType boosterType, int additionalAmount) {
-    if (additionalAmount != 0) SetBoosterAsset(boosterType, GetBoosterAsset(boosterType) + additionalAmount);
+    if (additionalAmount != 0) SetBoosterAsset(boosterType, saturatedSum(GetBoosterAsset(boosterType), additionalAmount));
 }
 
 void Player::IncreaseBoosterAsset(BoosterType boosterType, int delta) {
-    const int amount = GetBoosterAsset(boosterType) + delta;
+    const int amount = saturatedSum(GetBoosterAsset(boosterType), delta);
     SetBoosterAsset(boosterType, amount);
     playerBoosterAsset->SetAmount(amount, boosterType);
 }

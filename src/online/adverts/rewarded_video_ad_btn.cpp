@@ -3,6 +3,7 @@
 #include "core/player/player.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/button.h"
@@ -117,7 +118,7 @@ bool RewardedVideoAdBtn::grantReward() {
 bool RewardedVideoAdBtn::grantDailyGems() {
     if (player->DayAdGemsTime() <= 0) return false;
     player->SetDayAdGemsTime(player->DayAdGemsTime() - 1);
-    player->SetGems(player->Gems() + kDailyGems);
+    player->SetGems(saturatedSum(player->Gems(), kDailyGems));
     popupDismissCommand->Execute(true);
     popupADCongratsCommand->OpenDayAD();
     if (QuilloRoomRoot* room = QuilloRoomRoot::instance) room->SetGemsAmount(player->Gems());

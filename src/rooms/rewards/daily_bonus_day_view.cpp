@@ -5,6 +5,7 @@
 #include "core/player/timer_utils.h"
 #include "core/util/vosk_util.h"
 #include "engine/base/log.h"
+#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"
@@ -39,11 +40,11 @@ void grant(Player& player, const DayReward& reward, int times) {
     for (const auto& [type, amount] : reward.boosters) player.IncreaseBoosterAsset(type, amount * times);
     if (reward.infiniteLifeMinutes > 0) grantInfiniteLife(player, reward.infiniteLifeMinutes);
     if (reward.coins > 0) {
-        player.SetCoins(player.Coins() + reward.coins * times);
+        player.SetCoins(saturatedSum(player.Coins(), reward.coins * times));
         if (room) room->SetCoinsAmount(player.Coins());
     }
     if (reward.gems > 0) {
-        player.SetGems(player.Gems() + reward.gems * times);
+        player.SetGems(saturatedSum(player.Gems(), reward.gems * times));
         if (room) room->SetGemsAmount(player.Gems());
     }
 }

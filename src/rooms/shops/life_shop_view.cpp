@@ -46,7 +46,7 @@ void LifeShopView::describe(engine::Fields& fields) {
 }
 
 void LifeShopView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
-    Show(Player::kMaxLives - player.Lives());
+    Show(Player::kMaxLives - std::max(player.Lives(), 0));
 }
 
 void LifeShopView::Show(int amountNeeded) {

@@ -2,6 +2,7 @@
 
 #include "core/player/player.h"
 #include "core/services/stats_manager.h"
+#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "online/server/database_manager.h"
 #include "rooms/shops/popup_congrats_commands.h"
@@ -16,7 +17,7 @@ void GemPurchaseCommand::inject(engine::Injector& injector) {
 }
 
 void GemPurchaseCommand::Execute(const GemItemData& data) {
-    player->SetGems(player->Gems() + data.amount);
+    player->SetGems(saturatedSum(player->Gems(), data.amount));
     for (const BoosterItemData& item : data.boosters) player->IncreaseBoosterAsset(item.boosterType, item.boosterAmount);
     popupDismissCommand->Execute(false);
     popupGemPurchaseCongratsCommand->Open(data);

@@ -11,7 +11,7 @@ namespace quillo::engine {
 /// Changing between the two does not break a batch.
 enum class Blend { Normal, Add };
 
-/// The triangles of one frame, in screen pixels, batched by texture. Transforms given to it lead to world units.
+/// The triangles of one frame, in screen pixels, bottom first. Transforms given to it lead to world units.
 class DrawList {
 public:
     struct Vertex {
@@ -19,13 +19,24 @@ public:
         std::uint8_t color[4];  // premultiplied
         Vec2 uv;
     };
-    /// One draw call.
-    struct Batch {
+    /// What shapes must share to be drawn in one call.
+    struct Style {
         Texture* texture;
         Rect clip;
+        /// Drawn without blending. Only upright rectangles are.
         bool opaque;
-        int firstVertex;
-        int vertexCount;
+        bool operator==(const Style&) const = default;
+    };
+    /// A quad or a fan.
+    struct Shape {
+        Style style;
+        /// Cut to the clip.
+        Rect bounds;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+
+        /// Whether nothing below it shows in `area`.
+        bool hides(const Rect& area) const;
     };
     /// A corner of a polygon, in the units of its transform.
     struct Corner {
@@ -49,7 +60,10 @@ public:
 
     /// Three for each triangle.
     const std::vector<Vertex>& vertices() const { return vertices_; }
-    const std::vector<Batch>& batches() const { return batches_; }
+    const std::vector<Shape>& shapes() const { return shapes_; }
+    std::span<const Vertex> verticesOf(const Shape& shape) const {
+        return std::span(vertices_).subspan(shape.firstVertex, shape.vertexCount);
+    }
 
 private:
     friend class Painter;
@@ -57,11 +71,10 @@ private:
     void reset(const Affine& worldToScreen);
     void addQuad(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color color, Blend blend,
                  bool opaque);
-    Batch& batchFor(Texture* texture, bool opaque);
     Vertex tinted(Color color, Blend blend) const;
 
     std::vector<Vertex> vertices_;
-    std::vector<Batch> batches_;
+    std::vector<Shape> shapes_;
     Affine worldToScreen_;
     // Of the node being drawn.
     Rect clip_;

@@ -1,6 +1,6 @@
 #include "engine/render/texture.h"
 
-#include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
 
@@ -25,35 +25,20 @@ private:
     const Texture& original_;
 };
 
-/// Reads the size from the header, before any memory is taken for it.
-bool hasSensibleSize(const std::string& png) {
-    constexpr std::size_t kWidthOffset = 16;
-    constexpr std::size_t kHeightOffset = 20;
-    constexpr Uint32 kLargestSide = 8192;
-    const auto numberAt = [&](std::size_t offset) {
-        Uint32 number = 0;
-        SDL_memcpy(&number, png.data() + offset, sizeof number);
-        return SDL_SwapBE32(number);
-    };
-    return png.size() >= kHeightOffset + sizeof(Uint32) && numberAt(kWidthOffset) <= kLargestSide &&
-           numberAt(kHeightOffset) <= kLargestSide;
-}
-
 }  // namespace
 
 std::shared_ptr<Pixmap> decodePng(const std::string& bytes, const std::string& file) {
-    if (!hasSensibleSize(bytes)) throw LoadError(file, "header", "not a PNG picture of a usable size");
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadPNG_RW(stream), &SDL_FreeSurface);
-    SDL_RWclose(stream);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    constexpr png_uint_32 kLargestSide = 8192;
+    png_image image{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, &png_image_free);
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()) ||
+        std::max(image.width, image.height) > kLargestSide) {
+        throw LoadError(file, "header", "not a PNG picture of a usable size");
     }
-    if (!surface) throw LoadError(file, "", SDL_GetError());
-
-    auto pixmap = std::make_shared<Pixmap>(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_RGBA32, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, pixmap->bytes.data(), pixmap->pitch());
+    image.format = PNG_FORMAT_RGBA;
+    auto pixmap = std::make_shared<Pixmap>(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, pixmap->bytes.data(), 0, nullptr))
+        throw LoadError(file, "", image.message);
     return pixmap;
 }
 

@@ -34,7 +34,7 @@ std::shared_ptr<Pixmap> decodePng(const std::string& bytes, const std::string& f
 /// A picture that can be drawn. The window asks for its pixels when it first draws it, and not before.
 class Texture : public Object {
 public:
-    /// Throws LoadError.
+    /// May be called on another thread, while the game waits. Throws LoadError.
     virtual std::shared_ptr<const Pixmap> pixmap() const = 0;
     /// The same picture without its colour.
     Texture& grey();

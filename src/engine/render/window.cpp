@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_opengles2.h>
 
+#include <algorithm>
 #include <cmath>
+#include <future>
 #include <stdexcept>
 
 #include "engine/engine.h"
@@ -46,6 +49,15 @@ SDL_Rect wholePixels(const Rect& rect) {
 Surface surfaceOver(const std::uint8_t* pixels, int width, int height, int pitch, Uint32 format) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, pitch, format),
             &SDL_FreeSurface};
+}
+
+/// OpenGL promises nothing about a frame's pixels once it is shown. But with no graphics card, which is where drawing
+/// less matters, there is only one buffer, and showing it copies it to the window.
+bool drawsIntoOneBuffer() {
+    const auto getString = reinterpret_cast<PFNGLGETSTRINGPROC>(SDL_GL_GetProcAddress("glGetString"));
+    const auto* renderer = getString ? reinterpret_cast<const char*>(getString(GL_RENDERER)) : nullptr;
+    const std::string_view video = SDL_GetCurrentVideoDriver();
+    return renderer && std::string_view(renderer).starts_with("llvmpipe") && (video == "x11" || video == "offscreen");
 }
 
 }  // namespace
@@ -93,6 +105,7 @@ Window::Window(const std::string& title, Vec2 size, Kind kind)
             SDL_CreateRenderer(window_.get(), index, kind == Kind::OnScreen ? SDL_RENDERER_PRESENTVSYNC : 0));
     }
     if (!renderer_) fail("there is no usable OpenGL ES 2 renderer");
+    keepsPixels_ = drawsIntoOneBuffer();
     measure();
 }
 
@@ -155,17 +168,23 @@ void Window::measure() {
     SDL_Point size{};
     SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
     if (size.x > 0 && size.y > 0) camera().screenSize = Vec2(size.x, size.y);
+    invalidate();
+}
+
+void Window::invalidate() {
+    changes_.forget();
     detail::pictureChanged = true;
 }
 
 bool Window::present() {
     if (!detail::pictureChanged || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) return false;
-    draw();
+    if (!draw()) return false;
     SDL_RenderPresent(renderer_.get());
     return true;
 }
 
 void Window::saveScreenshot(const std::string& file) {
+    if (!keepsPixels_) invalidate();
     draw();
     Pixmap picture(static_cast<int>(camera().screenSize.x), static_cast<int>(camera().screenSize.y));
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_BGR888, picture.bytes.data(), picture.pitch());
@@ -174,49 +193,81 @@ void Window::saveScreenshot(const std::string& file) {
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) fail("cannot write " + file);
 }
 
-void Window::draw() {
+/// False if the picture proves to be the same.
+bool Window::draw() {
     perRun<GlyphCache>().trim();
-    std::erase_if(textures_, [](const auto& entry) { return !entry.second.source; });
+    // A new texture may take the address of one that has gone, and pass for it.
+    if (std::erase_if(textures_, [](const auto& entry) { return !entry.second.source; }) > 0) changes_.forget();
     const DrawList& list = painter_.paint();
+    const std::vector<Rect>& changes = changes_.compare(list, camera().screenSize);
+    if (changes.empty()) return false;
 
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer);
-    SDL_SetRenderDrawBlendMode(renderer, premultiplied());
-    for (const DrawList::Batch& batch : list.batches()) {
-        SDL_Texture* texture = batch.texture ? upload(*batch.texture) : nullptr;
-        if (texture) SDL_SetTextureBlendMode(texture, batch.opaque ? SDL_BLENDMODE_NONE : premultiplied());
-        const SDL_Rect clip = wholePixels(batch.clip);
-        SDL_RenderSetClipRect(renderer, &clip);
-
-        constexpr int kStride = sizeof(DrawList::Vertex);
-        const DrawList::Vertex& first = list.vertices()[batch.firstVertex];
-        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
-                              reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x, kStride,
-                              batch.vertexCount, nullptr, 0, 0);
+    drawCalls_ = 0;
+    if (keepsPixels_) {
+        for (const Rect& area : changes) drawArea(list, area);
+    } else {
+        drawArea(list, {Vec2(0), camera().screenSize});
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
-    drawCalls_ = static_cast<int>(list.batches().size());
+    return true;
 }
 
-SDL_Texture* Window::upload(Texture& texture) {
-    Uploaded& uploaded = textures_[&texture];
-    if (uploaded.source && texture.firstChangedRow == texture.changedRowEnd) return uploaded.texture.get();
+void Window::drawArea(const DrawList& list, const Rect& area) {
+    const auto batches = batcher_.gather(list, area);
+    upload(batches);
 
-    const auto pixmap = texture.pixmap();
-    SDL_Rect rows{0, texture.firstChangedRow, pixmap->width, texture.changedRowEnd - texture.firstChangedRow};
+    SDL_Renderer* renderer = renderer_.get();
+    if (std::ranges::none_of(list.shapes(), [&](const DrawList::Shape& shape) { return shape.hides(area); })) {
+        const SDL_Rect box = wholePixels(area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderFillRect(renderer, &box);
+    }
+    SDL_SetRenderDrawBlendMode(renderer, premultiplied());
+    for (const auto& [style, vertices, bounds] : batches) {
+        const SDL_Rect clip = wholePixels(style.clip.intersection(area));
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(renderer, &clip);
+        SDL_Texture* texture = style.texture ? textures_.at(style.texture).texture.get() : nullptr;
+        if (texture) SDL_SetTextureBlendMode(texture, style.opaque ? SDL_BLENDMODE_NONE : premultiplied());
+
+        constexpr int kStride = sizeof(DrawList::Vertex);
+        const DrawList::Vertex& first = vertices.front();
+        SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
+                              reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x, kStride,
+                              static_cast<int>(vertices.size()), nullptr, 0, 0);
+        ++drawCalls_;
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+/// The pictures that are new, as many are in a scene's first frame, are decoded side by side.
+void Window::upload(std::span<const Batcher::Batch> batches) {
+    std::map<Texture*, std::future<std::shared_ptr<const Pixmap>>> decoding;
+    for (const Batcher::Batch& batch : batches) {
+        Texture* texture = batch.style.texture;
+        if (!texture || decoding.contains(texture)) continue;
+        if (!textures_.contains(texture)) {
+            decoding[texture] = std::async(std::launch::async, &Texture::pixmap, texture);
+        } else if (texture->firstChangedRow != texture->changedRowEnd) {
+            upload(*texture, *texture->pixmap());
+        }
+    }
+    for (auto& [texture, pixmap] : decoding) upload(*texture, *pixmap.get());
+}
+
+void Window::upload(Texture& texture, const Pixmap& pixmap) {
+    Uploaded& uploaded = textures_[&texture];
+    SDL_Rect rows{0, texture.firstChangedRow, pixmap.width, texture.changedRowEnd - texture.firstChangedRow};
     if (!uploaded.source) {
         uploaded.texture = {SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                              pixmap->width, pixmap->height),
+                                              pixmap.width, pixmap.height),
                             &SDL_DestroyTexture};
         if (!uploaded.texture) fail("the renderer cannot hold a picture");
         uploaded.source = &texture;
-        rows = {0, 0, pixmap->width, pixmap->height};
+        rows = {0, 0, pixmap.width, pixmap.height};
     }
-    SDL_UpdateTexture(uploaded.texture.get(), &rows, pixmap->at(0, rows.y), pixmap->pitch());
+    SDL_UpdateTexture(uploaded.texture.get(), &rows, pixmap.at(0, rows.y), pixmap.pitch());
     texture.firstChangedRow = texture.changedRowEnd = 0;
-    return uploaded.texture.get();
 }
 
 }  // namespace quillo::engine

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/base/object.h"
+#include "engine/render/batcher.h"
+#include "engine/render/change_tracker.h"
 #include "engine/render/painter.h"
 
 struct SDL_Renderer;
@@ -13,6 +15,8 @@ struct SDL_Window;
 union SDL_Event;
 
 namespace quillo::engine {
+
+struct Pixmap;
 
 /// Shows the running engine's stage, and reports the mouse, the keys and its own size to it.
 class Window {
@@ -28,6 +32,8 @@ public:
     void pollEvents();
     /// Does nothing, and says so, if the picture is the same as last time. Throws LoadError for a broken picture.
     bool present();
+    /// Makes the next frame be drawn whole, whether or not anything has changed.
+    void invalidate();
     void saveScreenshot(const std::string& file);
     int lastDrawCalls() const { return drawCalls_; }
 
@@ -48,14 +54,20 @@ private:
     void handle(const SDL_Event& event);
     Vec2 toPixels(int x, int y) const;
     void measure();
-    void draw();
-    SDL_Texture* upload(Texture& texture);
+    bool draw();
+    void drawArea(const DrawList& list, const Rect& area);
+    void upload(std::span<const Batcher::Batch> batches);
+    void upload(Texture& texture, const Pixmap& pixmap);
 
     Video video_;
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::map<const Texture*, Uploaded> textures_;
     Painter painter_;
+    ChangeTracker changes_;
+    Batcher batcher_;
+    /// Whether a frame starts from the pixels of the last, so that only its changes need drawing.
+    bool keepsPixels_ = false;
     int drawCalls_ = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "core/player/timer_utils.h"
+#include "engine/base/random.h"
 #include "support/game/room_scene_test.h"
 
 namespace quillo {
@@ -119,6 +120,50 @@ TEST_F(RoomVisit, TheButtonsOpenTheirScreens) {
     run("tap OnSettingsClicked; wait 0.3");
     EXPECT_FALSE(shows("Version") || shows("Rate Us") || shows("Language") || shows("Debug Tools"));
 }
+
+class RoomTapsSweep : public RoomSceneTest, public testing::WithParamInterface<int> {};
+
+// Taps fall on buttons and anywhere else, without waiting for anything to finish.
+TEST_P(RoomTapsSweep, NoOrderOfTapsLocksTheRoomOrUpsetsThePurse) {
+    const Names kAvoided{"OnHomeButtonClicked", "OnPlay",          "OnClickVideo", "OnSettingBtnClecked",
+                         "OnGemAddClick",       "OnLivesAddClick", "OnRateUs",     "OnLang"};
+    constexpr int kCoins = 100'000;
+    engine::Random dice(static_cast<std::uint64_t>(GetParam()));
+    visit(0, "set CoinAmount 100000; set Room-Bonus-Stuff-Tutorial-Step 0");
+    const int gems = player().Gems();
+
+    int tapsWithNoButton = 0;
+    for (int tap = 0; tap < 1500; ++tap) {
+        auto buttons = screen::buttons();
+        std::erase_if(buttons, [&](const screen::Button& button) {
+            return std::ranges::any_of(kAvoided, [&](const std::string& name) { return button.answersTo(name); });
+        });
+        tapsWithNoButton = buttons.empty() ? tapsWithNoButton + 1 : 0;
+        ASSERT_LT(tapsWithNoButton, 40) << "the screen is locked";
+        if (!buttons.empty() && dice.range(0, 4) > 0) {
+            driver().tap(buttons[static_cast<std::size_t>(dice.range(0, static_cast<int>(buttons.size())))].point);
+        } else if (screen::popups().empty() && !shows("Menu Shroud")) {
+            tapRoom({dice.range(-1000.0f, 1000.0f), dice.range(-700.0f, 500.0f)});
+        }
+        driver().frames(dice.range(0, 30));
+    }
+
+    int spent = 0;
+    int rewards = 0;
+    RoomProgress::ForEachRoom([&](int number) {
+        const RoomInventoryRef room = RoomProgress::LoadRoomInventory(number);
+        for (const RoomStuff& stuff : room->stuffList) {
+            if (RoomProgress::GetPlayerStuffVariant(room->name, stuff.name) >= 0) spent += stuff.price;
+        }
+        if (player().RoomRewardIsClaimed(room->name)) rewards += room->reward.gemAmount;
+        if (number < player().GetLastCompleteRoom()) EXPECT_TRUE(player().RoomRewardIsClaimed(room->name)) << number;
+    });
+    EXPECT_GT(spent, 0);
+    EXPECT_EQ(player().Coins(), kCoins - spent);
+    EXPECT_EQ(player().Gems(), gems + rewards);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RoomTapsSweep, testing::Range(1, 5));
 
 class RoomDebugTools : public RoomSceneTest {
 protected:

@@ -14,7 +14,7 @@ class LevelLoadCommand;
 class LevelRequestCommand;
 class QuilloTextLocalization;
 
-/// The last screen before a level: its goals, the pre-level boosters, the friends' scores and the Play button.
+/// The last screen before a level: its goals, the pre-level boosters and the Play button.
 class LevelDetailView : public PopupView, public ObserverInterface {
 public:
     void inject(engine::Injector& injector) override;

@@ -11,6 +11,7 @@
 #include "engine/base/log.h"
 #include "engine/base/temp_folder.h"
 #include "engine/render/window.h"
+#include "engine/scene/canvas.h"
 #include "support/allocations.h"
 #include "support/floor.h"
 #include "support/game/test_level.h"
@@ -66,12 +67,14 @@ void heaviestCascade(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         FullBoard game("r", ++seed);
         engine::Painter painter;
+        engine::Batcher batcher;
         painter.paint();  // the level has been on screen before the turn
         std::clock_t start = 0;
         const engine::Object owner;
         engine::Engine::current().frameBegan.subscribe(owner, [&] { start = std::clock(); });
         engine::Engine::current().frameEnded.subscribe(owner, [&] {
-            drawCalls = std::max(drawCalls, painter.paint().batches().size());
+            drawCalls =
+                std::max(drawCalls, batcher.gather(painter.paint(), {Vec2(0), engine::camera().screenSize}).size());
             frames.push_back(millisecondsSince(start));
         });
         game->swap(kFirstBooster, kFirstBooster.right());

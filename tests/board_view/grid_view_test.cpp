@@ -261,12 +261,10 @@ TEST_F(GridViewTest, TheSameSeedGivesTheSameGameDrawnOrNot) {
 }
 
 TEST_F(GridViewTest, ABoardOfManyKindsIsAFewBatches) {
-    constexpr std::size_t kMostDrawCalls = 30;
+    constexpr int kMostDrawCalls = 30;
     startLevel(randomLevel(kSeedWithEightFeatures));
-    engine::Painter painter;
-    const std::size_t withBoard = painter.paint().batches().size();
-    board().node().setActive(false);
-    EXPECT_LE(withBoard - painter.paint().batches().size(), kMostDrawCalls);
+    driver().window().present();
+    EXPECT_LE(driver().window().lastDrawCalls(), kMostDrawCalls);
 }
 
 }  // namespace

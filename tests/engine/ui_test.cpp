@@ -153,7 +153,7 @@ TEST_F(Ui, TextWrapsThenShrinksToFit) {
 TEST_F(Ui, SpritesOfOneAtlasShareABatch) {
     show(R"({"Image": {"sprite": "fx/glow"}}, {"Image": {"sprite": "fx/star", "additive": true}},
             {"position": [9000, 0], "Image": {"sprite": "ui/panel"}}, {"Image": {"sprite": "fx/ring"}})");
-    EXPECT_EQ(Painter().paint().batches().size(), 1U);
+    EXPECT_EQ(Batcher().gather(Painter().paint(), {Vec2(0), camera().screenSize}).size(), 1U);
 }
 
 TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {

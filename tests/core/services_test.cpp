@@ -147,7 +147,7 @@ TEST_F(InternetTimeTest, TrustsOnlyTheDateHeaderOfAGoodReply) {
         {{.headers = dated}, "2024-03-05 14:03:09"},
         {{.status = 404, .headers = dated}, "none"},
         {{}, "none"},
-        {{.headers = {{"Date", "yesterday"}}}, "no call"},
+        {{.headers = {{"Date", "yesterday"}}}, "none"},
     };
     for (const auto& [reply, expected] : kCases) {
         server.reply("/", reply);

@@ -1,7 +1,5 @@
 #include "core/services/internet_time.h"
 
-#include <stdexcept>
-
 #include "platform/calendar.h"
 #include "platform/http.h"
 #include "platform/settings.h"
@@ -15,11 +13,7 @@ constexpr int kStatusOk = 200;
 constexpr std::size_t kLongestPage = 16 << 20;
 
 std::optional<platform::Instant> timeOf(const platform::HttpResponse& response) {
-    const std::string_view date = response.header("date");
-    if (response.status != kStatusOk || date.empty()) return std::nullopt;
-    const auto time = platform::parseHttpDate(date);
-    if (!time) throw std::runtime_error("[InternetTime] The page's date header is not a date");
-    return time;
+    return response.status == kStatusOk ? platform::parseHttpDate(response.header("date")) : std::nullopt;
 }
 
 }  // namespace

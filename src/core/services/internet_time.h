@@ -13,9 +13,8 @@ class InternetTime {
 public:
     using Callback = std::function<void(std::optional<platform::Instant>)>;
 
-    /// Calls back with the "date" header of the configured page, or with none when the page or the header is missing.
-    /// With no page configured the device's clock stands in. A header that is no date ends the routine, and any that
-    /// waits on it, without a call.
+    /// Calls back with the "date" header of the configured page, or with none when the page cannot be had or the
+    /// header is missing or malformed. With no page configured the device's clock stands in.
     static engine::Routine RequestTime(Callback callback);
 };
 

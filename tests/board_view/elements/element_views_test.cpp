@@ -176,12 +176,15 @@ TEST_F(ElementViews, EachExitIsReportedAndOverAtItsOwnTime) {
                           {"w", 0, 0.4f},    {"FIFYJA", 0.15f, 0.45f}, {"BUCSHF00000", 1, 1}};
     for (const Case& exit : cases) {
         SCOPED_TRACE(exit.code);
-        loadWith(exit.code);
-        const Token token = subject().token();
-        gridView().SetElementTarget(token, grid().getTopElement({0, 3})->token());
-        subject().SetElementActive();
+        quit();
+        // Not in the top row, which winged creatures leave by themselves.
+        start({.board = fmt::format("u u u u / u {} u u{}", exit.code, kFooter)});
+        IElement& element = *grid().getTopElement(kSubject.down());
+        const Token token = element.token();
+        gridView().SetElementTarget(token, subject().token());
+        element.SetElementActive();
         gridView().ClearElement(token, std::nullopt);
-        const float reported = secondsUntil([] { return subject().IsPassive(); });
+        const float reported = secondsUntil([&] { return element.IsPassive(); });
         EXPECT_NEAR(reported, exit.reportedAfter, 0.04);
         EXPECT_NEAR(reported + secondsUntil([&] { return !gridView().GetElementView(token); }), exit.goneAfter, 0.04);
     }

@@ -8,9 +8,6 @@ namespace {
 
 class StartUpJourney : public GameTest {
 protected:
-    static bool canTap(const std::string& target) {
-        return std::ranges::any_of(screen::buttons(), [&](const auto& button) { return button.answersTo(target); });
-    }
     static bool analyticsAreOn() { return engine::stage().findNode("Analytics A") != nullptr; }
 };
 

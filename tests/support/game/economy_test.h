@@ -50,10 +50,6 @@ protected:
         run("settle");
     }
 
-    static bool canTap(const std::string& target) {
-        return std::ranges::any_of(screen::buttons(), [&](const auto& button) { return button.answersTo(target); });
-    }
-
     Balances balances() {
         Balances all{{"gems", player().Gems()}, {"coins", player().Coins()}, {"lives", player().Lives()}};
         for (const auto& [name, type] : kBoosterTypes) all[std::string(name)] = player().GetBoosterAsset(type);

@@ -66,6 +66,10 @@ void GameTest::closePopups() {
     }
 }
 
+bool GameTest::canTap(const std::string& target) {
+    return std::ranges::any_of(screen::buttons(), [&](const auto& button) { return button.answersTo(target); });
+}
+
 int GameTest::expectProblem(const std::string& text) {
     excused.push_back(text);
     return static_cast<int>(std::ranges::count_if(

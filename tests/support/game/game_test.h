@@ -27,6 +27,8 @@ protected:
     void quit();
     /// Closes every popup that can be cancelled, and settles.
     void closePopups();
+    /// Whether a tap would reach a button with this name, handler or text.
+    static bool canTap(const std::string& target);
 
     /// What the scene's context binds.
     template <class T>

@@ -1,6 +1,8 @@
 #include "app/room_context.h"
 
 #include "app/start_command.h"
+#include "rooms/gifts/get_rewards_from_coin_chest_command.h"
+#include "rooms/gifts/popup_coin_quest_congrats_command.h"
 #include "rooms/level_entry/first_map_created_command.h"
 #include "rooms/level_entry/go_to_highest_level_command.h"
 #include "rooms/level_entry/level_load_command.h"
@@ -17,6 +19,8 @@ void RoomContext::mapBindings() {
     container.bind<LevelLoadCommand>().asSingleton();
     container.bind<FirstMapCreatedCommand>().asSingleton();
     container.bind<GoToHighestLevelCommand>().asSingleton();
+    container.bind<PopupCoinQuestCongratsCommand>().asSingleton();
+    container.bind<GetRewardsFromCoinChestCommand>().asSingleton();
 }
 
 void RoomContext::Launch() {

@@ -54,7 +54,7 @@ public:
     virtual void PushBeans(Grid& grid) = 0;
     /// The piece has just been spawned.
     virtual bool TryPushBean(IElement& element) = 0;
-    /// A piece that carries a coupon has been cleared.
+    /// A piece that carries a coupon has been cleared or replaced.
     virtual void CollectBean(IElement& element) = 0;
 };
 

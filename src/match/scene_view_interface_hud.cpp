@@ -16,6 +16,7 @@
 #include "match/popups/out_of_moves_view.h"
 #include "match/scene_view_interface.h"
 #include "match/tutorial/tutorial_view.h"
+#include "rooms/bonus/quillo_bonus_room_bean_counter.h"
 #include "rooms/quillo_room_root.h"
 #include "rooms/shops/new_booster_shop_view.h"
 
@@ -89,7 +90,7 @@ void SceneViewInterface::showHandBoosterShop(BoosterType target) {
 }
 
 int SceneViewInterface::collectedBeans() const {
-    return 0;
+    return QuilloBonusRoomBeanCounter::instance ? QuilloBonusRoomBeanCounter::instance->GetAmount() : 0;
 }
 
 void SceneViewInterface::addTutorial(std::vector<std::shared_ptr<TutorialData>> dataList) {

@@ -1,5 +1,11 @@
 #include "rooms/components.h"
 
+#include "rooms/bonus/coupon_info_view.h"
+#include "rooms/bonus/quillo_bonus_room.h"
+#include "rooms/bonus/quillo_bonus_room_bean_counter.h"
+#include "rooms/bonus/quillo_bonus_room_coming_soon_popup.h"
+#include "rooms/bonus/quillo_bonus_room_list_item_view.h"
+#include "rooms/bonus/tolv_bonus_room_checker.h"
 #include "rooms/decor/quillo_coins_fly_simple.h"
 #include "rooms/decor/quillo_progress_star_flight.h"
 #include "rooms/decor/quillo_room_complete_popup_view.h"
@@ -7,6 +13,10 @@
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/decor/quillo_stuff_browser.h"
 #include "rooms/decor/quillo_stuff_price_label.h"
+#include "rooms/gifts/coin_quest_congrats_view.h"
+#include "rooms/gifts/quillo_level_gift_box.h"
+#include "rooms/gifts/quillo_level_gift_popup.h"
+#include "rooms/gifts/quillo_reward_item.h"
 #include "rooms/level_entry/level_detail_match_view.h"
 #include "rooms/level_entry/level_detail_view.h"
 #include "rooms/level_entry/quillo_level_view.h"
@@ -30,14 +40,23 @@
 namespace quillo {
 
 void registerRoomsComponents(engine::ComponentRegistry& registry) {
+    registry.add<CoinQuestCongratsView>("CoinQuestCongratsView");
+    registry.add<CouponInfoView>("CouponInfoView");
     registry.add<LevelDetailMatchView>("LevelDetailMatchView");
     registry.add<LevelDetailView>("LevelDetailView");
+    registry.add<QuilloBonusRoom>("QuilloBonusRoom");
+    registry.add<QuilloBonusRoomBeanCounter>("QuilloBonusRoomBeanCounter");
+    registry.add<QuilloBonusRoomComingSoonPopup>("QuilloBonusRoomComingSoonPopup");
+    registry.add<QuilloBonusRoomListItemView>("QuilloBonusRoomListItemView");
     registry.add<QuilloCoinsFlySimple>("QuilloCoinsFlySimple");
     registry.add<QuilloDownloadWarningPopup>("QuilloDownloadWarningPopup");
+    registry.add<QuilloLevelGiftBox>("QuilloLevelGiftBox");
+    registry.add<QuilloLevelGiftPopup>("QuilloLevelGiftPopup");
     registry.add<QuilloLevelPlayHint>("QuilloLevelPlayHint");
     registry.add<QuilloLevelView>("QuilloLevelView");
     registry.add<QuilloPlayerPlayLevelView>("QuilloPlayerPlayLevelView");
     registry.add<QuilloProgressStarFlight>("QuilloProgressStarFlight");
+    registry.add<QuilloRewardItem>("QuilloRewardItem");
     registry.add<QuilloRoomBonusStuffTutorial>("QuilloRoomBonusStuffTutorial");
     registry.add<QuilloRoomCompletePopupView>("QuilloRoomCompletePopupView");
     registry.add<QuilloRoomDebugMode>("QuilloRoomDebugMode");
@@ -55,6 +74,7 @@ void registerRoomsComponents(engine::ComponentRegistry& registry) {
     registry.add<QuilloStuffSetToggleView>("QuilloStuffSetToggleView");
     registry.add<QuilloTutorialMap>("QuilloTutorialMap");
     registry.add<RingMarker>("RingMarker");
+    registry.add<TolvBonusRoomChecker>("TolvBonusRoomChecker");
     registry.add<TutorialShroudDidodurezi>("TutorialShroudDidodurezi");
     registry.add<TutorialShroudDidodureziIcon>("TutorialShroudDidodureziIcon");
     registry.add<TutorialShroudMap>("TutorialShroudMap");

@@ -24,11 +24,13 @@
 #include "engine/ui/text_input.h"
 #include "online/cloud/quillo_firebase.h"
 #include "platform/text.h"
+#include "rooms/bonus/quillo_bonus_room.h"
 #include "rooms/decor/quillo_coins_fly_simple.h"
 #include "rooms/decor/quillo_progress_star_flight.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/decor/quillo_stuff_browser.h"
 #include "rooms/decor/quillo_stuff_price_label.h"
+#include "rooms/gifts/quillo_level_gift_box.h"
 #include "rooms/model/legacy_saves.h"
 #include "rooms/next_action_command.h"
 #include "rooms/tutorials/quillo_level_play_hint.h"
@@ -114,6 +116,7 @@ void QuilloRoomRoot::onCreate() {
     bonusStuffTutorial->onStep.subscribe(*this, [this](int step) {
         if (step == QuilloRoomBonusStuffTutorial::COMPLETE) ValidateCurrentRoom();
     });
+    if (levelGiftBox) levelGiftBox->SelLevelGift(levelGift);
     showDebugTools();
     OnLevelChanged();
     engine::log::debug("DravikRoom End");
@@ -202,6 +205,7 @@ void QuilloRoomRoot::instantiateRoom(const std::string& roomName, const engine::
     } else {
         player->SetCurrentRoomNumber(currRoom->GetRoomNumber());
     }
+    if (QuilloBonusRoom::Instance) QuilloBonusRoom::Instance->SetEntered(currRoom->isBonus, roomName);
     UpdateTutorial();
     OpenPlayerStuff();
     UpdateBonusStuffTutorial();

@@ -24,6 +24,7 @@ class PlayerLife;
 class PopupCommand;
 class PopupView;
 class QuilloCoinsFlySimple;
+class QuilloLevelGiftBox;
 class QuilloLevelPlayHint;
 class QuilloProgressStarFlight;
 class QuilloRadialProgressBar;
@@ -220,7 +221,7 @@ private:
     engine::Handle<engine::Node> Lives;
     engine::Handle<engine::Node> InfiniteLife;
     engine::Handle<engine::Label> InfiniteLifeTimer;
-    engine::Handle<engine::Node> levelGiftBox;
+    engine::Handle<QuilloLevelGiftBox> levelGiftBox;
     engine::Handle<engine::Node> levelGiftButton;  ///< what shakes, since a layout holds the box in its place
     engine::Handle<QuilloSpetialOffer> spetialOffer;
     engine::Handle<engine::Node> debugTools;

@@ -10,6 +10,10 @@
 #include "engine/base/log.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/label.h"
+#include "rooms/bonus/bonus_room_schedule.h"
+#include "rooms/bonus/quillo_bonus_room_coming_soon_popup.h"
+#include "rooms/gifts/quillo_level_gift_box.h"
+#include "rooms/gifts/quillo_level_gift_popup.h"
 #include "rooms/quillo_room_root.h"
 #include "rooms/rewards/quillo_spetial_offer.h"
 
@@ -164,7 +168,11 @@ void QuilloRoomRoot::CheckLevelGift() {
 }
 
 void QuilloRoomRoot::OnLevelGiftBox() {
-    if (popup->Open(PopupType::DRAVIK_LEVEL_GIFT)) giftShaking.stop();
+    auto* view = popup->Create<QuilloLevelGiftPopup>(PopupType::DRAVIK_LEVEL_GIFT);
+    if (!view) return;
+    view->SetLevelReward(levelGift);
+    view->Show();
+    giftShaking.stop();
 }
 
 void QuilloRoomRoot::ClaimLevelReward(LevelGift gift) {
@@ -212,7 +220,9 @@ void QuilloRoomRoot::setRated() {
 }
 
 void QuilloRoomRoot::PopupBonusRoomComingSoon() {
-    popup->Open(PopupType::DRAVIK_BONUS_ROOM_COMING_SOON);
+    if (auto* view = popup->Open<QuilloBonusRoomComingSoonPopup>(PopupType::DRAVIK_BONUS_ROOM_COMING_SOON)) {
+        view->SetRoom(LoadRoomInventory(BonusRoomSchedule::GetNextRoom()));
+    }
 }
 
 void QuilloRoomRoot::StatsBonusRoomEnter(const std::string& roomName) {

@@ -1,6 +1,7 @@
 #include "board/elements/element_abstract.h"
 
 #include <utility>
+
 #include "board/board.h"
 #include "board/mechanics/mechanic_element_abstract.h"
 
@@ -107,6 +108,7 @@ void ElementAbstract::Discard() {
     if (IsPooled()) return;
     life.state = EState::CLEARING;
     board.routes.RemoveElementRoute(this);
+    if (GetBean() && board.beanCounter) board.beanCounter->CollectBean(*this);
     if (IElement* container = GetContainer(); container && !container->InState()) {
         board.view->DeleteElement(container->token());
         board.grid.DeleteElement(container);

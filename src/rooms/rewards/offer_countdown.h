@@ -3,15 +3,19 @@
 #include <array>
 #include <functional>
 #include <string>
+
 #include "engine/routine/routine.h"
 #include "platform/clock.h"
 
 namespace quillo {
 
-/// The hours, minutes and seconds of the special offer's countdown, as "71h", "05m" and "09s".
+/// The hours, minutes and seconds of a countdown, as "71h", "05m" and "09s".
 using OfferTime = std::array<std::string, 3>;
 
-/// Calls `show` once a second until the expiry. Hours and minutes are rounded up.
+/// Hours and minutes are rounded up.
+OfferTime formatTimeLeft(std::int64_t seconds);
+
+/// Calls `show` once a second until the expiry.
 engine::Routine countOfferDown(platform::Instant expiry, std::function<void(const OfferTime&)> show);
 
 /// Rounded up: 0 only once the moment has come.

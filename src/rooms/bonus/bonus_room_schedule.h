@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/clock.h"
+
+namespace quillo {
+
+/// Which bonus room comes next, when, and for how long. It lives in the preferences, where only tools write it; left
+/// alone, it has the first room open at once for two days.
+class BonusRoomSchedule {
+public:
+    static bool Exists(std::string_view roomName);
+
+    /// As stored, so perhaps not a bonus room.
+    static std::string GetNextRoom();
+    /// `now` if no time is stored, and none if the stored text is not a time.
+    static std::optional<platform::Instant> GetNextRoomActivated(platform::Instant now);
+    static int GetActiveDurationInMinutes();
+
+    static void SetNextRoom_DEBUG(std::string roomName);
+    static void SetNextRoomActivated_DEBUG(platform::Instant time);
+    static void SetActiveDurationInMinutes_DEBUG(int minutes);
+
+    /// A time in UTC, as "2026-03-05 12:00:00" or "2026-03-05T12:00:00Z".
+    static std::optional<platform::Instant> parseTime(std::string_view text);
+};
+
+}  // namespace quillo

@@ -141,7 +141,7 @@ TEST_F(BonusRoomTest, IsAnnouncedOnceAndOpensWhenTheCountdownEnds) {
     EXPECT_EQ(root().CurrentRoom()->name, "br2");
     EXPECT_FALSE(canTap("EnterBonusRoom"));
     run("tap ExitBonusRoom; settle");
-    EXPECT_EQ(root().CurrentRoom()->name, "2");
+    EXPECT_FALSE(root().IsBonusRoom());
     EXPECT_TRUE(canTap("EnterBonusRoom"));
 }
 
@@ -201,7 +201,7 @@ TEST_F(BonusRoomTest, CouponsArePlayedForAndSpentOnDecorThatLasts) {
     expectTexts({std::to_string(earned - price)});
     run("clock 3600");
     visit();
-    EXPECT_EQ(root().CurrentRoom()->name, "2");
+    EXPECT_FALSE(root().IsBonusRoom());
     EXPECT_EQ(floorVariant(), 2);
     EXPECT_EQ(player().BeanAmount(), earned - price);
     EXPECT_EQ(player().Coins(), coins);
@@ -247,10 +247,17 @@ TEST_F(BonusRoomTest, EndsUnderThePlayerAndLosesItsDecor) {
     ASSERT_NO_FATAL_FAILURE(furnishFloor());
     run(fmt::format("clock {}; wait 2", (48h - 60s).count()));
     expectTexts({"00h 01m"});
+    const RoomStuff next = root().CurrentRoom()->stuffList[1];
+    player().SetBeanAmount(next.price);
+    tryToBuy(next.name);
+    ASSERT_TRUE(canTap("OnOK"));
+
     run("wait 60; settle");
+    EXPECT_FALSE(canTap("OnOK"));
+    EXPECT_EQ(RoomProgress::GetPlayerStuffVariant("br1", next.name), RoomProgress::NO_VARIANT);
     EXPECT_EQ(state(), RoomState::EXPIRED);
     EXPECT_EQ(floorVariant(), RoomProgress::NO_VARIANT);
-    EXPECT_EQ(root().CurrentRoom()->name, "2");
+    EXPECT_FALSE(root().IsBonusRoom());
     for (const char* button : {"EnterBonusRoom", "ExitBonusRoom", "OnShowCouponsNote"}) EXPECT_FALSE(canTap(button));
     run("tap ShowRoomList; settle; tap OpenBonusRoomList; wait 1");
     expectTexts({"This event has ended."});

@@ -57,12 +57,12 @@ TEST_F(RoomList, TheBonusListIsBuiltOnce) {
     visit(1, "set room-state-br2 1");
     run("tap ShowRoomList; settle; tap OpenBonusRoomList; wait 0.5");
     const engine::Node& content = *card("Bonus List").find("Viewport/Content");
-    const int cards = content.childCount();
+    EXPECT_NEAR(content.child(1).worldPosition().x, 0, 0.01) << "the active room is in the middle";
     EXPECT_FALSE(shows("Main List"));
     run("tap OpenMainRoomList");
     EXPECT_FALSE(shows("Bonus List"));
     run("tap OpenBonusRoomList; wait 0.5");
-    EXPECT_EQ(content.childCount(), cards);
+    EXPECT_EQ(content.childCount(), 4) << "three cards and the banner";
 }
 
 class RoomLoading : public RoomSceneTest {};

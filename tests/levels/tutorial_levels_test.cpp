@@ -1,0 +1,139 @@
+#include "board/grid.h"
+#include "core/player/player.h"
+#include "drive/match_scene.h"
+#include "level_files.h"
+#include "match/match_view_interface.h"
+#include "match/tutorial/shroud_with_holes.h"
+#include "match/tutorial/tutorial_data.h"
+#include "match/tutorial/tutorial_script.h"
+#include "support/game/game_test.h"
+
+namespace quillo {
+namespace {
+
+using enum ElementType;
+using Step = TutorialScriptStep;
+
+/// A tutorial, and the kinds that the holes of its first step show.
+struct Lesson {
+    int level;
+    std::set<ElementType> shows;
+    std::set<ElementType> showsToTesters = shows;
+};
+const Lesson kLessons[] = {
+    {1, {SIMPLE}},
+    {2, {SIMPLE}},
+    {5, {}},
+    {6, {SIMPLE, BLOCKER_COCOS}},
+    {7, {}},
+    {8, {SIMPLE, JELLY_CHAIN}},
+    {12, {PAPER_LANTERN_LAMP}, {FRUIT_PLATE}},
+    {14, {SURPRISE_BOX}},
+    {30, {SIMPLE}},
+    {52, {FRUIT_PLATE}, {PAPER_LANTERN_LAMP}},
+    {104, {STONE_ROCK}},
+    {120, {BLOCKER_DJEMBE_DRUM}},
+    {282, {SIMPLE}},
+    {286, {SIMPLE, BUBBLE_SPONGE}},
+};
+
+class TutorialLevels : public GameTest, public testing::WithParamInterface<Lesson> {
+protected:
+    /// Follows the tutorial in both test groups, and skips it, at a later step with each seed.
+    void takeLesson(int seed) {
+        for (const bool isTester : {false, true}) {
+            SCOPED_TRACE(fmt::format("seed {}{}", seed, isTester ? ", a tester" : ""));
+            const std::vector<Step> steps = tutorialScript(GetParam().level, isTester);
+
+            start(seed, isTester);
+            EXPECT_EQ(kindsAt(steps.front().holes), isTester ? GetParam().showsToTesters : GetParam().shows);
+            for (const Step& step : steps) follow(step);
+            expectFreePlay();
+
+            start(seed, isTester);
+            for (const Step& step : std::span(steps).first(seed % steps.size())) follow(step);
+            run("tap ButtonClicked; settle");
+            expectFreePlay();
+        }
+    }
+
+    void start(int seed, bool isTester) {
+        quit();
+        options.game.seed = seed;
+        // A match scene that is started by itself does not look for the group's own file.
+        const char* group = isTester ? Player::LEVELS_TESTER_TAG : "R";
+        files.write(fmt::format("Data/Levels/{}.json", GetParam().level), levelText(GetParam().level, group));
+        driver();
+        platform::prefs().deleteAll();
+        platform::prefs().setString("ABTestGroup", group);
+        driver().startMatch(GetParam().level);
+        driver().settle();
+    }
+
+    static MatchScene scene() { return MatchScene::current().value(); }
+
+private:
+    static std::set<ElementType> kindsAt(const std::vector<CellRC>& cells) {
+        std::set<ElementType> kinds;
+        for (const CellRC cell : cells) {
+            const IElement* element = scene().grid().getTopElement(cell);
+            kinds.insert(element ? element->Type() : NONE);
+        }
+        return kinds;
+    }
+
+    void follow(const Step& step) {
+        const TutorialData* shown = bound<MatchViewInterface>().activeTutorialStep();
+        ASSERT_TRUE(shown) << step.text;
+        ASSERT_EQ(shown->txtHint, step.text);
+        driver().wait(1);
+        expectHolesInSight(step);
+
+        const int moves = bound<Player>().Moves;
+        const auto* swap = std::get_if<Step::Swap>(&step.action);
+        const auto* tap = std::get_if<Step::Tap>(&step.action);
+        if (swap) driver().swap(swap->from, swap->to);
+        if (tap) driver().touch(tap->cell);
+        if (!swap && !tap) driver().tap("ButtonClicked");
+        driver().settle();
+        EXPECT_EQ(bound<Player>().Moves, swap || tap ? moves - 1 : moves) << step.text;
+    }
+
+    static void expectHolesInSight(const Step& step) {
+        const auto* shroud = engine::stage().find<ShroudWithHoles>();
+        ASSERT_TRUE(shroud);
+        const engine::Node* bubble = shroud->node().parent()->find("Bubble");
+        const engine::Rect covered = bubble->worldTransform().bounds(bubble->rect());
+        for (const engine::Rect& hole : shroud->holes()) {
+            EXPECT_TRUE(shroud->node().worldTransform().bounds(hole).intersection(covered).empty()) << step.text;
+        }
+        EXPECT_FALSE(kindsAt(step.holes).contains(NONE)) << step.text;
+        EXPECT_THAT(screen::flawedTexts(), testing::IsEmpty());
+    }
+
+    void expectFreePlay() {
+        EXPECT_FALSE(bound<MatchViewInterface>().activeTutorialStep());
+        EXPECT_EQ(driver().play(bot::Strategy::Random, 1), 1);
+        EXPECT_FALSE(bound<MatchViewInterface>().activeTutorialStep());
+    }
+};
+
+TEST_P(TutorialLevels, CanBeFollowedAndSkipped) {
+    takeLesson(1);
+}
+
+class TutorialLevelsSweep : public TutorialLevels {};
+
+TEST_P(TutorialLevelsSweep, CanBeFollowedAndSkippedOnManySeeds) {
+    for (int seed = 2; seed <= 20; ++seed) takeLesson(seed);
+}
+
+std::string nameOf(const testing::TestParamInfo<Lesson>& lesson) {
+    return std::to_string(lesson.param.level);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialLevels, testing::ValuesIn(kLessons), nameOf);
+INSTANTIATE_TEST_SUITE_P(, TutorialLevelsSweep, testing::ValuesIn(kLessons), nameOf);
+
+}  // namespace
+}  // namespace quillo

@@ -24,6 +24,16 @@ constexpr std::size_t kMostGoals = 3;
 /// By colour, from 1.
 constexpr std::string_view kPieceGoals[] = {"01", "06", "03", "04", "05", "02"};
 
+/// Whether there is too little on the board to look at.
+bool isBare(const LevelDraft& level) {
+    constexpr int kFewestElements = 9;
+    int elements = 0;
+    for (const auto& row : level.cells) {
+        for (const std::string& cell : row) elements += cell != "." && cell != "_";
+    }
+    return elements < kFewestElements;
+}
+
 /// Pieces are the goal of a level that has no other, and now and then a second or third.
 void addPieceGoals(Canvas& canvas, std::size_t otherGoals) {
     const int count = otherGoals == 0 ? 2 : otherGoals < kMostGoals && canvas.random.range(0, 4) == 0;
@@ -50,6 +60,7 @@ LevelDraft LevelBuilder::build(const std::string& name) const {
     }
 
     Recipe recipe = recipes.at(number);
+    const bool isArrival = recipe.front()->arrival == number;
     for (int board = 1; board <= kMostBoards; ++board) {
         if (board % kBoardsPerRecipe == 0 && recipe.size() > 1) recipe.pop_back();
         const engine::Random boardRandom(random.next());
@@ -58,7 +69,8 @@ LevelDraft LevelBuilder::build(const std::string& name) const {
             auto level = compose(number, recipe, colorCount, boardRandom);
             if (!level) break;
             const Verdict verdict = tune(*level, random);
-            if (verdict == Verdict::Good) return *level;
+            if (verdict == Verdict::Good && (isArrival || !isBare(*level))) return *level;
+            if (verdict == Verdict::Good) recipe.insert(recipe.end(), {&ingredient("boosters"), &ingredient("bushes")});
             if (verdict != Verdict::TooHard || std::ssize(level->colors) != colorCount) break;
         }
     }

@@ -23,6 +23,8 @@ constexpr int kPlentyOfMoves = kMostMoves + 2;
 constexpr int kFirstLook = 6;
 constexpr int kSecondLook = 24;
 constexpr int kLongLook = 120;
+/// For levels that are meant to be lost more often than won, where an error hurts most.
+constexpr int kLongestLook = 360;
 constexpr int kRandomGames = 16;
 
 constexpr double kRateTolerance = 0.05;
@@ -94,7 +96,7 @@ Verdict tune(LevelDraft& level, engine::Random& random) {
 
     const double target = targetWinRate(level.number);
     Playtest test = playtest(level, kPlentyOfMoves, random);
-    for (const int games : {kFirstLook, kSecondLook, kLongLook}) {
+    for (const int games : {kFirstLook, kSecondLook, kLongLook, target < 0.5 ? kLongestLook : kLongLook}) {
         if (const Verdict verdict = judge(test.playUpTo(games), level); verdict != Verdict::Good) return verdict;
         level.moves = test.movesFor(target, kPlentyOfMoves);
         if (games != kSecondLook) continue;
@@ -106,7 +108,7 @@ Verdict tune(LevelDraft& level, engine::Random& random) {
 
 void setMoves(LevelDraft& level, engine::Random& random) {
     constexpr int kLimit = 60;
-    level.moves = playtest(level, kLimit, random).playUpTo(3 * kLongLook).movesFor(targetWinRate(level.number), kLimit);
+    level.moves = playtest(level, kLimit, random).playUpTo(kLongestLook).movesFor(targetWinRate(level.number), kLimit);
 }
 
 }  // namespace quillo::leveltool

@@ -216,6 +216,15 @@ TEST_F(TurnTest, TheWatchdogEndsALastTurnWhoseReportIsLost) {
     EXPECT_THAT(std::exchange(logged.problems, {}), ElementsAre(testing::HasSubstr("stalled")));
 }
 
+TEST_F(TurnTest, TheWatchdogSitsOutAWholeBoardPouringThroughOneColumn) {
+    std::string board = "u u u u u . u u u u u / u u u u u ^ u u u u u / u u u u u b u u u u u";
+    for (int row = 0; row < 6; ++row) board += " / - - - - - - - - - - -";
+    start({.board = board, .moves = 1});
+    tap({1, 5});
+    EXPECT_EQ(match->result(), GameResult::OUT_OF_MOVES);
+    EXPECT_THAT(logged.problems, testing::IsEmpty());
+}
+
 TEST_F(TurnTest, TheWatchdogSitsOutALongRainbow) {
     std::string board = "u u u u u u u u u u u / r t u u u u u u u u u";
     for (int row = 0; row < 7; ++row) {

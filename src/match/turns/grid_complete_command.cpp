@@ -16,6 +16,8 @@ constexpr float kWatchInterval = 0.1f;
 constexpr float kStallSeconds = 3;
 /// The same while an effect holds the turn: rockets and rainbows may take longer than that.
 constexpr float kHeldStallSeconds = 15;
+/// More for each piece that queues above a column: a whole board may refill through one.
+constexpr float kStallSecondsPerQueuedPiece = 0.2f;
 constexpr float kStallGraceSeconds = 1;
 
 }  // namespace
@@ -70,10 +72,12 @@ void GridCompleteCommand::runPass() {
 
 void GridCompleteCommand::startMovement() {
     ElementActivity* activity = board->activities.Create("GridCompleteCommand");
+    longestQueue = 0;
     for (int i = 0; i < board->routes.Count(); ++i) {
-        IElement* element = board->routes.getElementRoute(i).element;
-        activity->Add(element);
-        element->SetElementActive();
+        const auto& record = board->routes.getElementRoute(i);
+        activity->Add(record.element);
+        record.element->SetElementActive();
+        longestQueue = std::max(longestQueue, -record.route.front().rc.row);
     }
     board->activities.CollectEmpty(activity);
     viewInterface->onElementMoved(false);
@@ -112,7 +116,10 @@ void GridCompleteCommand::ForceGridRelease(bool force) {
 engine::Routine GridCompleteCommand::watchLastTurn() {
     // One animation may follow another of as many elements, so a pass counts as progress too.
     const auto progress = [this] { return std::pair(grid->ActivityReferenceCount(), passCount); };
-    for (float unchanged = 0; unchanged < (turnHolds > 0 ? kHeldStallSeconds : kStallSeconds);) {
+    const auto patience = [this] {
+        return (turnHolds > 0 ? kHeldStallSeconds : kStallSeconds) + kStallSecondsPerQueuedPiece * longestQueue;
+    };
+    for (float unchanged = 0; unchanged < patience();) {
         const auto noted = progress();
         co_await engine::seconds(kWatchInterval);
         unchanged = progress() == noted ? unchanged + kWatchInterval : 0;

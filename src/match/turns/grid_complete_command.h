@@ -47,6 +47,8 @@ private:
     int gridCompleteRequests = 0;
     int turnHolds = 0;
     int passCount = 0;
+    /// How many rows above the board the last piece of the latest movement began.
+    int longestQueue = 0;
     engine::RoutineHandle watchdog;
 };
 

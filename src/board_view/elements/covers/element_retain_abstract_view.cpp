@@ -54,8 +54,10 @@ void ElementRetainAbstractView::startDestroying() {
 
 void ElementRetainAbstractView::onFinishDestroying() {
     if (ElementViewAbstract* held = ReleaseElement()) {
-        held->holder = holder;
-        gridView->SetElementPosition(*held, node().worldPosition());
+        // A kakapo may have traded places with it while the cover was breaking.
+        const bool hasSetOff = held->holder.IsValid() && held->holder != holder;
+        if (!hasSetOff) held->holder = holder;
+        gridView->SetElementPosition(*held, (hasSetOff ? held->node() : node()).worldPosition());
         gridView->SetElementActionComplete(held->token);
     }
     ElementSpecialView::onFinishDestroying();
@@ -67,6 +69,7 @@ void ElementRetainAbstractView::OnSelectedSpecial() {
 
 void ElementRetainAbstractView::RetainElement(ElementViewAbstract& view) {
     retainElement = &view;
+    view.holder = CellHolder::Undefined;
     if (!protege) return;
     view.node().setParent(protege, engine::Keep::Local);
     view.node().setLocalPosition(Vec2(0));

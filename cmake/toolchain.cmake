@@ -29,3 +29,8 @@ if(QUILLO_SANITIZE)
   target_compile_definitions(quillo_checks INTERFACE _GLIBCXX_ASSERTIONS QUILLO_SANITIZE)
   target_link_options(quillo_checks INTERFACE ${sanitizers})
 endif()
+
+option(QUILLO_FUZZ "Build the fuzzers of tools/fuzz, and record the coverage that guides them" OFF)
+if(QUILLO_FUZZ)
+  target_compile_options(quillo_checks INTERFACE -fsanitize=fuzzer-no-link)
+endif()

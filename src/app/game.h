@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/save_notices.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
 
@@ -29,11 +30,9 @@ public:
     void step(float seconds) { runner.step(seconds); }
 
 private:
-    void tellOfUnreadableSave();
-
     engine::Engine runner;
     platform::Platform services;
-    engine::Object untilFirstScene;
+    SaveNotices saveNotices;
 };
 
 /// The folder of the bundles that the build packs.

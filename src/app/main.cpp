@@ -34,6 +34,7 @@ int main() {
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quillo: {}\n", error.what());
+        quillo::engine::showFatalError("Quillo", error.what());
         return 1;
     }
 }

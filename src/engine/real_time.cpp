@@ -1,5 +1,7 @@
 #include "engine/real_time.h"
 
+#include <SDL.h>
+
 #include <chrono>
 #include <thread>
 
@@ -29,6 +31,10 @@ void runInRealTime(Window& window) {
         }
         if (!stage().sceneName().empty()) window.present();
     }
+}
+
+void showFatalError(const char* title, const char* message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
 }
 
 }  // namespace quillo::engine

@@ -28,8 +28,10 @@ struct SqlError : std::runtime_error {
     explicit SqlError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
 
     /// Whether the file itself is at fault. A full disk, or another program using the file, is no reason to move it.
-    bool blamesFile() const {
-        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_CANTOPEN;
+    bool blamesFile(const std::string& path) const {
+        // It may be the journal that cannot be opened.
+        if (code == SQLITE_CANTOPEN) return !fs::is_regular_file(path) || access(path.c_str(), R_OK) != 0;
+        return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
     }
 
     int code;
@@ -180,7 +182,7 @@ Preferences::Preferences(const std::string& folder) {
         try {
             database = std::make_unique<Database>(path, values);
         } catch (const SqlError& error) {
-            if (setAside || !error.blamesFile() || !fs::exists(path)) {
+            if (setAside || !error.blamesFile(path) || !fs::exists(path)) {
                 throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}", path, error.what()));
             }
             setAside = moveAside(path);

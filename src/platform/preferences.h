@@ -15,6 +15,7 @@ namespace quillo::platform {
 class Preferences {
 public:
     using Value = std::variant<int, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     /// Opens the store in `folder`, making both if need be. Throws std::runtime_error when the folder cannot be used
     /// or another copy of the game holds it. With no folder, as in a simulation, nothing outlasts the object.
@@ -23,6 +24,7 @@ public:
 
     bool hasKey(std::string_view key) const { return find(key) != nullptr; }
     const Value* find(std::string_view key) const;
+    const Values& all() const { return values; }
 
     /// A key that holds the other type reads as `fallback`.
     int getInt(std::string_view key, int fallback = 0) const;
@@ -39,13 +41,14 @@ public:
     /// Commits, except that it pauses for some frames after a failure.
     void endFrame();
 
+    /// Whether changes are waiting because the last commit failed. The player should be told.
+    bool isFailing() const { return failing; }
     /// Where an unreadable save was moved when the store opened. The player should be told.
     const std::optional<std::string>& setAsidePath() const { return setAside; }
 
 private:
     class Database;
     class FolderLock;
-    using Values = std::map<std::string, Value, std::less<>>;
     using Keys = std::set<std::string, std::less<>>;
 
     void set(std::string_view key, Value value);

@@ -30,6 +30,7 @@
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/decor/quillo_stuff_browser.h"
 #include "rooms/decor/quillo_stuff_price_label.h"
+#include "rooms/decor/room_layout_check.h"
 #include "rooms/gifts/quillo_level_gift_box.h"
 #include "rooms/model/legacy_saves.h"
 #include "rooms/next_action_command.h"
@@ -190,6 +191,7 @@ void QuilloRoomRoot::instantiateRoom(const std::string& roomName, const engine::
     if (!room) return engine::log::error("[QuilloRoomRoot] room {} has no definition", roomName);
     engine::Node* made = nullptr;
     try {
+        checkRoomLayout(layout);
         made = &engine::instantiate(layout, roomParent);
     } catch (const engine::LoadError& error) {
         return engine::log::error("[QuilloRoomRoot] {}", error.what());

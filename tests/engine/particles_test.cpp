@@ -28,6 +28,12 @@ TEST_F(ParticlesTest, EmitsItsBurstAndItsRateAndDiesOut) {
     EXPECT_EQ(engine::random().next(), engine::Random(1).next()) << "particles drew on the game's chance";
 }
 
+TEST_F(ParticlesTest, StopsGrowingAtTenThousand) {
+    const ParticleSystem& system = emitter(R"("loop": true, "burst": 10000, "duration": 0.01, "lifetime": 1e9)");
+    wait(1);
+    EXPECT_EQ(system.particleCount(), 10'000);
+}
+
 TEST_F(ParticlesTest, ControlsTheSystemsBelowIt) {
     ParticleSystem& system = emitter(R"("playOnEnable": false, "burst": 1, "lifetime": 0.1)", R"({"ParticleSystem":
         {"sprite": "fx/glow", "playOnEnable": false, "loop": true, "rate": 20, "lifetime": 0.5}})");

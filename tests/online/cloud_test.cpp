@@ -32,7 +32,8 @@ TEST(CloudRecords, GoToJsonAndBack) {
     EXPECT_EQ(CloudRoom::FromJson(room.ToJson()), room);
     EXPECT_EQ(room.GetExpired(), platform::VirtualClock::kDefaultStart);
 
-    for (const char* json : {"", "[]", R"({"stuffList": [3]})", R"({"state": "done"})"})
+    for (const char* json :
+         {"", "[]", R"({"stuffList": [3]})", R"({"state": "done"})", R"({"state": 1e300})", R"({"state": 4294967299})"})
         EXPECT_FALSE(CloudRoom::FromJson(json)) << json;
 }
 

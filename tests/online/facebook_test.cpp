@@ -3,6 +3,7 @@
 #include "online/social/facebook_friend_app_request_view.h"
 #include "online/social/graph_util.h"
 #include "platform/digest.h"
+#include "support/engine/small_png.h"
 
 namespace quillo {
 namespace {
@@ -13,13 +14,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using ActionType = FacebookAppRequest::ActionType;
 using FacebookTest = OnlineTest;
-
-/// One pixel of red at half opacity.
-const std::string kPng(
-    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
-    "\x08\x06\x00\x00\x00\x1f\x15\xc4\x89\x00\x00\x00\x0d\x49\x44\x41\x54\x78\x9c\x63\xf8\xcf\xc0\xd0"
-    "\x00\x00\x04\x81\x01\x80\x2c\x55\xce\xb0\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
-    70);
 
 TEST_F(FacebookTest, LogsInFetchesTheIdAndLoadsTheSaveInTheRoomThatIsOpenNow) {
     revisitRoom();
@@ -88,8 +82,8 @@ TEST_F(FacebookTest, LoadsFriendsWithTheirScoresAndPictures) {
     server.reply("/me/friends",
                  {R"({"data": [{"id": "b", "first_name": "Bo"}, {"id": "../c"}, {"first_name": "Nobody"}]})"});
     server.reply("/LoadLevelScore/", {"1;500;3;9;800;1;9;900;2;1751;1;1;"});
-    server.reply("/b/picture", {kPng});
-    server.reply("/../c/picture", {kPng.substr(0, 40)});
+    server.reply("/b/picture", {kSmallPng});
+    server.reply("/../c/picture", {kSmallPng.substr(0, 40)});
     std::string scored, pictured;
     facebook().LoadFacebookFriends(
         [&](const FacebookFriend& other) { scored += "[" + other.GetFacebookName() + "]"; },

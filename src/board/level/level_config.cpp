@@ -2,9 +2,12 @@
 
 #include <nlohmann/json.hpp>
 #include <re2/re2.h>
+
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <set>
+
 #include "board/grid.h"
 #include "board/level/level_keys.h"
 #include "engine/base/log.h"
@@ -17,27 +20,36 @@ namespace quillo {
 namespace {
 
 constexpr int kGoalSlots = 4;
+constexpr int kMostMoves = 9999;
 
 /// Reads the fields of one JSON object. An absent field is 0 or empty; one of the wrong type is an error.
 class RecordReader {
 public:
-    RecordReader(const engine::Json& json, std::string file, std::string place = "") : record(json), source(std::move(file)), prefix(std::move(place)) {
-        if (!record.is_object()) throw engine::LoadError(source, prefix.empty() ? "the level" : prefix, "must be an object");
+    RecordReader(const engine::Json& json, std::string file, std::string place = "")
+        : record(json), source(std::move(file)), prefix(std::move(place)) {
+        if (!record.is_object())
+            throw engine::LoadError(source, prefix.empty() ? "the level" : prefix, "must be an object");
         if (!prefix.empty()) prefix += '.';
     }
 
-    [[noreturn]] void fail(const std::string& key, const std::string& problem) const { throw engine::LoadError(source, prefix + key, problem); }
+    [[noreturn]] void fail(const std::string& key, const std::string& problem) const {
+        throw engine::LoadError(source, prefix + key, problem);
+    }
 
-    int number(const std::string& key, int min = std::numeric_limits<int>::min(), int max = std::numeric_limits<int>::max()) const {
+    int number(const std::string& key, int min = std::numeric_limits<int>::min(),
+               int max = std::numeric_limits<int>::max()) const {
         const engine::Json* field = find(key);
         const bool isWhole = !field || field->is_number_integer();
         const double value = field && isWhole ? field->get<double>() : 0;
-        if (!isWhole || value < min || value > max) fail(key, fmt::format("must be a whole number from {} to {}", min, max));
+        if (!isWhole || value < min || value > max)
+            fail(key, fmt::format("must be a whole number from {} to {}", min, max));
         return static_cast<int>(value);
     }
 
     /// A percentage as a fraction from 0 to 1.
-    float castProbability(const std::string& key) const { return static_cast<float>(std::clamp(number(key), 0, 100)) / 100; }
+    float castProbability(const std::string& key) const {
+        return static_cast<float>(std::clamp(number(key), 0, 100)) / 100;
+    }
 
     std::string text(const std::string& key) const {
         const engine::Json* field = find(key);
@@ -81,7 +93,8 @@ std::vector<GoalStruct> getGoalObjectives(const RecordReader& record) {
     std::vector<GoalStruct> goals;
     for (int slot = 1; slot <= kGoalSlots; ++slot) {
         const int amount = record.number(fmt::format("goalAmount{}", slot));
-        if (const auto descriptor = goalForKey(record.text(fmt::format("goalType{}", slot)))) goals.push_back({*descriptor, amount});
+        if (const auto descriptor = goalForKey(record.text(fmt::format("goalType{}", slot))))
+            goals.push_back({*descriptor, amount});
     }
     return goals;
 }
@@ -92,7 +105,8 @@ std::vector<int> getExceptColumns(const std::string& text) {
     re2::StringPiece rest(text);
     for (std::string run; RE2::FindAndConsume(&rest, digits, &run);) {
         int column = 0;
-        if (std::from_chars(run.data(), run.data() + run.size(), column).ec == std::errc() && column > 0) columns.push_back(column - 1);
+        if (std::from_chars(run.data(), run.data() + run.size(), column).ec == std::errc() && column > 0)
+            columns.push_back(column - 1);
     }
     return columns;
 }
@@ -113,7 +127,7 @@ LevelConfigData read(const RecordReader& record) {
         .levelNumber = record.number("level"),
         .zone = std::to_string(record.number("island")),
         .difficulty = record.number("difficulty"),
-        .moves = record.number("moves"),
+        .moves = record.number("moves", 0, kMostMoves),
         .elementColors = getColorsEnum(record),
         .goals = getGoalObjectives(record),
         .spawnableMechanic = getSpawnableMechanicData(record),
@@ -121,7 +135,7 @@ LevelConfigData read(const RecordReader& record) {
         .ColumnCount = record.number("gridColumn", 1, Grid::kMaxSide),
         .RowCount = record.number("gridRow", 1, Grid::kMaxSide),
         .starScores = {record.number("firstStar"), record.number("secondStar"), record.number("thirdStar")},
-        .reward = record.number("reward"),
+        .reward = record.number("reward", 0),
     };
 }
 
@@ -140,7 +154,11 @@ bool LevelConfig::Load(int expectedLevelNumber, std::string_view levelNumberPost
         if (!text) continue;
         try {
             LoadText(*text, file);
+            if (std::set(data.elementColors.begin(), data.elementColors.end()).size() == 1) {
+                throw engine::LoadError(file, "colorsEnum", "pieces of one colour would cascade for ever");
+            }
         } catch (const engine::LoadError& error) {
+            isLoaded = false;
             engine::log::error("{}", error.what());
         }
         return isLoaded;

@@ -11,6 +11,9 @@
 namespace quillo::engine {
 namespace {
 
+/// Templates also come in downloads, where a high rate and a long life must not fill the memory.
+constexpr std::size_t kMostAlive = 10'000;
+
 /// Apart from the game's generator, so that adding an effect never changes a game.
 struct ParticleSeeds {
     Random generator{1};
@@ -108,6 +111,7 @@ void ParticleSystem::emitDue(float seconds) {
     lastOrigin_ = here.origin;
     Random& seeds = perRun<ParticleSeeds>().generator;
     const auto emit = [&](double born) {
+        if (particles_.size() == kMostAlive) return;
         Affine toWorld = here;
         if (seconds > 0) toWorld.origin = lerp(here.origin, from, static_cast<float>(clock_ - born) / seconds);
         particles_.push_back({born, seeds.next(), toWorld});

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <utility>
+
 #include "engine/resources/resources.h"
 #include "platform/calendar.h"
 
@@ -15,8 +17,19 @@ Json toJson(const Stuff& stuff) {
     return {{"name", stuff.name}, {"isMounted", stuff.isMounted}, {"variantIndex", stuff.variantIndex}};
 }
 
+/// Json::value would force any number into the type.
+template <class Number = int>
+Number wholeNumber(const Json& json, const char* key, Number fallback = 0) {
+    const Json value = json.value(key, Json(fallback));
+    const bool fits = value.is_number_unsigned()
+                          ? std::in_range<Number>(value.get<std::uint64_t>())
+                          : value.is_number_integer() && std::in_range<Number>(value.get<std::int64_t>());
+    if (!fits) throw engine::LoadError("cloud record", key, "expected a whole number");
+    return value.get<Number>();
+}
+
 Stuff stuffOf(const Json& json) {
-    return {json.value("name", ""), json.value("isMounted", false), json.value("variantIndex", -1)};
+    return {json.value("name", ""), json.value("isMounted", false), wholeNumber(json, "variantIndex", -1)};
 }
 
 std::string text(const Json& json) {
@@ -35,17 +48,17 @@ std::optional<Record> parse(const std::string& json, Record (*read)(const Json&)
 }
 
 CloudGameState gameStateOf(const Json& json) {
-    return {.timestamp = json.value("timestamp", std::int64_t{0}),
-            .level = json.value("level", 0),
-            .room = json.value("room", 0),
-            .coinsAmount = json.value("coinsAmount", 0),
-            .beansAmount = json.value("beansAmount", 0),
+    return {.timestamp = wholeNumber<std::int64_t>(json, "timestamp"),
+            .level = wholeNumber(json, "level"),
+            .room = wholeNumber(json, "room"),
+            .coinsAmount = wholeNumber(json, "coinsAmount"),
+            .beansAmount = wholeNumber(json, "beansAmount"),
             .statsUIDView = json.value("statsUIDView", ""),
-            .lastCompleteRoom = json.value("lastCompleteRoom", 0)};
+            .lastCompleteRoom = wholeNumber(json, "lastCompleteRoom")};
 }
 
 CloudRoom roomOf(const Json& json) {
-    CloudRoom room{.state = static_cast<RoomState>(json.value("state", 0)),
+    CloudRoom room{.state = static_cast<RoomState>(wholeNumber(json, "state")),
                    .expiredString = json.value("expiredString", "")};
     for (const Json& stuff : json.value("stuffList", Json::array())) room.stuffList.push_back(stuffOf(stuff));
     if (const Json star = json.value("starStuff", Json()); !star.is_null()) room.starStuff = stuffOf(star);

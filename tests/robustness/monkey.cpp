@@ -36,6 +36,8 @@ bool levelIsRunning() {
 }
 
 bool isBalance(std::string_view key) {
+    // An advert's moves come from no stock, so this count only goes down; nothing reads it.
+    if (key == "BoosterAD_LEVEL_EXTRA_MOVES") return false;
     return key == "Gem" || key == "CoinAmount" || key == "BeanAmount" || key == "Life" || key.starts_with("Booster");
 }
 

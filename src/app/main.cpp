@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <exception>
+#include <optional>
 #include <random>
 
 #include "app/game.h"
@@ -9,15 +10,17 @@
 #include "engine/real_time.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
+#include "engine/routine/routine.h"
+#include "engine/scene/stage.h"
+#include "platform/stand_in_card.h"
 
 namespace quillo {
 namespace {
 
 constexpr Vec2 kWindowSize{1280, 720};
+constexpr float kRefusalSeconds = 8;
 
-void play() {
-    platform::SystemClock clock;
-    Game game({.settings = readSettings(packedContentFolder()), .seed = std::random_device()()}, clock);
+void show(Game& game) {
     engine::Window window("Quillo", kWindowSize, engine::Window::Kind::OnScreen);
     window.setIcon(*engine::resources().sprite("icon/quillo"));
     engine::mixer().openDevice();
@@ -25,16 +28,46 @@ void play() {
     engine::runInRealTime(window);
 }
 
+/// For a player who has no terminal to look at: the reason on a card, over a game that has no save.
+void showRefusal(const std::string& reason, platform::Clock& clock) {
+    Game game({}, clock);
+    const engine::Object owner;
+    engine::stage().sceneLoaded.subscribe(owner, [&](const std::string&) {
+        const auto quit = [](auto...) { engine::Engine::current().quitRequested = true; };
+        platform::StandInCard::show({.icon = "ui/icon-warning",
+                                     .title = "Saved game",
+                                     .text = "The game cannot start:",
+                                     .detail = reason,
+                                     .cancel = "Okay"},
+                                    owner, quit);
+        engine::after(owner, kRefusalSeconds, quit);
+    });
+    show(game);
+}
+
+bool play() {
+    platform::SystemClock clock;
+    std::optional<Game> game;
+    try {
+        game.emplace(Game::Options{.settings = readSettings(packedContentFolder()), .seed = std::random_device()()},
+                     clock);
+    } catch (const std::runtime_error& refusal) {
+        fmt::print(stderr, "quillo: {}\n", refusal.what());
+        showRefusal(refusal.what(), clock);
+        return false;
+    }
+    show(*game);
+    return true;
+}
+
 }  // namespace
 }  // namespace quillo
 
 int main() {
     try {
-        quillo::play();
-        return 0;
+        return quillo::play() ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quillo: {}\n", error.what());
-        quillo::engine::showFatalError("Quillo", error.what());
         return 1;
     }
 }

@@ -1,7 +1,5 @@
 #include "engine/real_time.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <thread>
 
@@ -31,10 +29,6 @@ void runInRealTime(Window& window) {
         }
         if (!stage().sceneName().empty()) window.present();
     }
-}
-
-void showFatalError(const char* title, const char* message) {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, message, nullptr);
 }
 
 }  // namespace quillo::engine

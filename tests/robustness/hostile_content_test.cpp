@@ -26,5 +26,15 @@ TEST_F(HostileContent, ARoomCannotBringAnotherPartOfTheGameAlong) {
     EXPECT_EQ(expectProblem("room-1.json: SplashRoot: a room cannot hold this component"), 1);
 }
 
+TEST_F(HostileContent, ABrokenPictureIsLoggedOnceAndLeftOut) {
+    files.write("bad/atlas.json", R"({"pages": [{"file": "atlas-0.png", "size": 1}],
+                                      "sprites": {"a": {"page": 0, "rect": [0, 0, 1, 1], "size": 200}}})");
+    files.write("bad/atlas-0.png", "no picture");
+    files.write("scenes/bad.json", R"({"Canvas": {}, "children": [{"Image": {"sprite": "bad/a"}}]})");
+    driver().start("bad");
+    run("shot " + files.path() + "/1.png; shot " + files.path() + "/2.png");
+    EXPECT_EQ(expectProblem("bad/atlas-0.png"), 1);
+}
+
 }  // namespace
 }  // namespace quillo

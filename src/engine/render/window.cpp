@@ -9,11 +9,13 @@
 #include <future>
 #include <stdexcept>
 
+#include "engine/base/log.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/render/graphic.h"
 #include "engine/render/texture.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/canvas.h"
 
 #ifdef QUILLO_SANITIZE
@@ -252,7 +254,15 @@ void Window::upload(std::span<const Batcher::Batch> batches) {
             upload(*texture, *texture->pixmap());
         }
     }
-    for (auto& [texture, pixmap] : decoding) upload(*texture, *pixmap.get());
+    for (auto& [texture, pixmap] : decoding) {
+        try {
+            upload(*texture, *pixmap.get());
+        } catch (const LoadError& error) {
+            // A broken picture in a downloaded room would otherwise end the game at every start.
+            log::error("{}", error.what());
+            upload(*texture, Pixmap(1, 1));
+        }
+    }
 }
 
 void Window::upload(Texture& texture, const Pixmap& pixmap) {

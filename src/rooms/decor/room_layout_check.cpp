@@ -10,15 +10,10 @@
 namespace quillo {
 namespace {
 
-constexpr std::string_view kRoomComponents[] = {"QuilloRoomStuffView",
-                                                "QuilloRoomStuffSelectorView",
-                                                "Button",
-                                                "Collider",
-                                                "HitArea",
-                                                "Image",
-                                                "NodeAnimation",
-                                                "ParticleSystem",
-                                                "Skeleton"};
+constexpr std::string_view kRoomComponents[] = {
+    "QuilloRoomStuffView", "QuilloRoomStuffSelectorView", "Button", "Collider", "HitArea", "Image", "NodeAnimation",
+
+};
 
 void checkNode(const engine::Json& node, const std::string& file) {
     for (const auto& [key, value] : node.get_ref<const engine::Json::object_t&>()) {

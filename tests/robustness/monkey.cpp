@@ -237,13 +237,15 @@ void Monkey::findWayOut() {
         if (needsTurn && here == "QUIT_LEVEL")
             std::erase_if(buttons, [](const auto& b) { return !b.answersTo("OnCancel"); });
         chance.shuffle(buttons);
-        const auto freshest =
-            std::ranges::min_element(buttons, {}, [&](const auto& b) { return tries[here + b.name]; });
+        const auto triesOf = [&](const screen::Button& button) -> int& {
+            return tries[fmt::format("{} {} {}", here, button.name, fmt::join(button.handlers, " "))];
+        };
+        const auto freshest = std::ranges::min_element(buttons, {}, triesOf);
         if (freshest == buttons.end() || oneIn(8)) {
             oneIn(2) ? tapAnywhere() : tapMarker();
             run("wait 1");
         } else {
-            ++tries[here + freshest->name];
+            ++triesOf(*freshest);
             const bool asksForLevel = freshest->answersTo("OnLevelPlayClick");
             tap(*freshest);
             run("wait 0.5");

@@ -1,8 +1,9 @@
-// What a frame costs the engine itself, beside the floor.
+// What a frame costs the engine itself.
 
 #include <benchmark/benchmark.h>
 
 #include "engine/engine.h"
+#include "engine/render/batcher.h"
 #include "engine/render/painter.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/canvas.h"
@@ -10,7 +11,6 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "support/allocations.h"
-#include "support/floor.h"
 
 namespace quillo {
 namespace {
@@ -33,9 +33,10 @@ void updateAndBatch(benchmark::State& state) {
     }
 
     engine::Painter painter;
+    engine::Batcher batcher;
     const auto frame = [&] {
         runner.step(1.0f / 60);
-        benchmark::DoNotOptimize(painter.paint().vertices().data());
+        benchmark::DoNotOptimize(batcher.gather(painter.paint(), {Vec2(0), engine::camera().screenSize}).data());
     };
     frame();
     std::int64_t allocations = 0;
@@ -47,13 +48,6 @@ void updateAndBatch(benchmark::State& state) {
     state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(updateAndBatch)->ArgName("moving")->Arg(300)->Arg(0)->Unit(benchmark::kMillisecond);
-
-void floorFrame(benchmark::State& state) {
-    Floor floor;
-    floor.drawFrame();
-    for ([[maybe_unused]] auto iteration : state) floor.drawFrame();
-}
-BENCHMARK(floorFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillo

@@ -5,8 +5,10 @@
 #include "board_view/quillo_cell_view.h"
 #include "core/audio/audio_sfx.h"
 #include "core/quillo_const.h"
+#include "engine/base/temp_folder.h"
 #include "engine/render/graphic.h"
 #include "engine/render/window.h"
+#include "engine/resources/resources.h"
 #include "match/hud/goal_abstract_view.h"
 #include "match/turns/element_swap_command.h"
 
@@ -258,6 +260,21 @@ TEST_F(GridViewTest, TheSameSeedGivesTheSameGameDrawnOrNot) {
         const auto drawn = play(level, true);
         EXPECT_EQ(play(level, false), drawn);
     }
+}
+
+TEST_F(GridViewTest, RedrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
+    options.windowSize = {480, 300};
+    startLevel(randomLevel(kSeedWithEightFeatures));
+    engine::Window& window = driver().window();
+    engine::Engine::current().frameEnded.subscribe(board(), [&window] { window.present(); });
+    driver().play(bot::Strategy::Greedy, 1);
+
+    const engine::TempFolder shots;
+    window.saveScreenshot(shots.path() + "/patched.png");
+    window.invalidate();
+    window.saveScreenshot(shots.path() + "/whole.png");
+    const auto read = engine::Resources::folders({shots.path()});
+    EXPECT_TRUE(read("patched.png").value() == read("whole.png").value());
 }
 
 TEST_F(GridViewTest, ABoardOfManyKindsIsAFewBatches) {

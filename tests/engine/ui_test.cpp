@@ -175,7 +175,9 @@ TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {
 
     frames();
     EXPECT_FALSE(window.present());
-    canvas->find("glass")->setLocalPosition({1, 0});
+    canvas->child(2).setLocalPosition({802, 0});
+    EXPECT_FALSE(window.present()) << "a fifth of a pixel";
+    canvas->child(2).setLocalPosition({804, 0});
     EXPECT_TRUE(window.present());
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kSampleRate = 44100;
 constexpr int kStereo = 2;
-constexpr int kBufferSamples = 1024;
+constexpr int kBufferSamples = 2048;
 constexpr int kChannels = 32;
 /// Leaves room for several sounds at once.
 constexpr float kMasterVolume = 0.75f;

@@ -34,13 +34,23 @@ const std::vector<Rect>& ChangeTracker::compare(const DrawList& list, Vec2 scree
     const Rect screen{Vec2(0), screenSize};
     boxes_.clear();
     for (int i = 0; i < std::ssize(tiles); ++i) {
-        if (tiles[i] == previous_[i]) continue;
+        if (tiles[i] == previousTiles_[i]) continue;
         const Vec2 corner = Vec2(i % kColumns, i / kColumns) * tileSize;
         if (const Rect box = screen.intersection({corner, corner + tileSize}); !box.empty()) add(box);
     }
-    previous_ = tiles;
+    previous_ = list;
+    previousTiles_ = tiles;
     if (boxes_.size() > kMostBoxes) boxes_.assign(1, screen);
     return boxes_;
+}
+
+bool ChangeTracker::isNearlySame(const DrawList& list, float tolerance) const {
+    const auto near = [tolerance](const DrawList::Vertex& a, const DrawList::Vertex& b) {
+        return a.uv == b.uv && std::ranges::equal(a.color, b.color) && distance(a.position, b.position) <= tolerance;
+    };
+    const bool forgotten = previousTiles_ == Tiles{};
+    return !forgotten && std::ranges::equal(list.vertices(), previous_.vertices(), near) &&
+           std::ranges::equal(list.shapes(), previous_.shapes(), {}, &DrawList::Shape::style, &DrawList::Shape::style);
 }
 
 ChangeTracker::Tiles ChangeTracker::hashTiles(const DrawList& list, Vec2 tileSize) {

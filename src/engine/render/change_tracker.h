@@ -15,8 +15,10 @@ public:
     /// A few boxes of whole pixels that hold every change since the last call; none if the picture is the same. Valid
     /// until the next call.
     const std::vector<Rect>& compare(const DrawList& list, Vec2 screenSize);
+    /// Whether `list` is the one last compared, with no corner moved by more than `tolerance` pixels.
+    bool isNearlySame(const DrawList& list, float tolerance) const;
     /// Makes the next frame differ everywhere.
-    void forget() { previous_.fill(0); }
+    void forget() { previousTiles_.fill(0); }
 
 private:
     static constexpr int kColumns = 64;
@@ -26,7 +28,8 @@ private:
     static Tiles hashTiles(const DrawList& list, Vec2 tileSize);
     void add(Rect box);
 
-    Tiles previous_{};
+    DrawList previous_;
+    Tiles previousTiles_{};
     std::vector<Rect> boxes_;
 };
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_opengles2.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <cmath>
@@ -29,6 +30,8 @@ namespace quillo::engine {
 namespace {
 
 constexpr SDL_Point kSmallestSize{480, 270};
+/// In pixels. What drifts slowly is drawn again only once it has come this far.
+constexpr float kUnseenMove = 0.25f;
 constexpr SDL_Color kBarColor{36, 22, 48, 255};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -51,6 +54,12 @@ SDL_Rect wholePixels(const Rect& rect) {
 Surface surfaceOver(const std::uint8_t* pixels, int width, int height, int pitch, Uint32 format) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, pitch, format),
             &SDL_FreeSurface};
+}
+
+/// Left to itself, the allocator learns to keep blocks as large as pictures, and the game grows by every one it frees.
+void handLargeBlocksBack() {
+    constexpr int kLargeBlock = 256 << 10;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 /// OpenGL promises nothing about a frame's pixels once it is shown. But with no graphics card, which is where drawing
@@ -89,6 +98,8 @@ Window::Video::~Video() {
 
 Window::Window(const std::string& title, Vec2 size, Kind kind)
     : video_(kind), window_(nullptr, &SDL_DestroyWindow), renderer_(nullptr, &SDL_DestroyRenderer) {
+    handLargeBlocksBack();
+
     // Asked for up front, or the renderer would close the window and open another.
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
@@ -121,8 +132,10 @@ void Window::setIcon(const Sprite& sprite) {
                       surfaceOver(page->at(box.x, box.y), box.w, box.h, page->pitch(), SDL_PIXELFORMAT_RGBA32).get());
 }
 
-void Window::pollEvents() {
-    for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+bool Window::pollEvents() {
+    bool any = false;
+    for (SDL_Event event; SDL_PollEvent(&event); any = true) handle(event);
+    return any;
 }
 
 // SDL reports the first finger as the left mouse button.
@@ -180,14 +193,14 @@ void Window::invalidate() {
 
 bool Window::present() {
     if (!detail::pictureChanged || (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED)) return false;
-    if (!draw()) return false;
+    if (!draw(kUnseenMove)) return false;
     SDL_RenderPresent(renderer_.get());
     return true;
 }
 
 void Window::saveScreenshot(const std::string& file) {
     if (!keepsPixels_) invalidate();
-    draw();
+    draw(0);
     Pixmap picture(static_cast<int>(camera().screenSize.x), static_cast<int>(camera().screenSize.y));
     SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_BGR888, picture.bytes.data(), picture.pitch());
     const Surface surface =
@@ -195,12 +208,13 @@ void Window::saveScreenshot(const std::string& file) {
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) fail("cannot write " + file);
 }
 
-/// False if the picture proves to be the same.
-bool Window::draw() {
+/// False if the picture proves to be the same, but for moves of up to `tolerance` pixels.
+bool Window::draw(float tolerance) {
     perRun<GlyphCache>().trim();
     // A new texture may take the address of one that has gone, and pass for it.
     if (std::erase_if(textures_, [](const auto& entry) { return !entry.second.source; }) > 0) changes_.forget();
     const DrawList& list = painter_.paint();
+    if (changes_.isNearlySame(list, tolerance)) return false;
     const std::vector<Rect>& changes = changes_.compare(list, camera().screenSize);
     if (changes.empty()) return false;
 
@@ -222,7 +236,11 @@ void Window::drawArea(const DrawList& list, const Rect& area) {
         const SDL_Rect box = wholePixels(area);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-        SDL_RenderFillRect(renderer, &box);
+        if (area.size() == camera().screenSize) {
+            SDL_RenderClear(renderer);
+        } else {
+            SDL_RenderFillRect(renderer, &box);
+        }
     }
     SDL_SetRenderDrawBlendMode(renderer, premultiplied());
     for (const auto& [style, vertices, bounds] : batches) {

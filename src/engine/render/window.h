@@ -29,7 +29,8 @@ public:
     ~Window();
 
     void setIcon(const Sprite& sprite);
-    void pollEvents();
+    /// False if there were none.
+    bool pollEvents();
     /// Does nothing, and says so, if the picture is the same as last time. Throws LoadError for a broken picture.
     bool present();
     /// Makes the next frame be drawn whole, whether or not anything has changed.
@@ -54,7 +55,7 @@ private:
     void handle(const SDL_Event& event);
     Vec2 toPixels(int x, int y) const;
     void measure();
-    bool draw();
+    bool draw(float tolerance);
     void drawArea(const DrawList& list, const Rect& area);
     void upload(std::span<const Batcher::Batch> batches);
     void upload(Texture& texture, const Pixmap& pixmap);

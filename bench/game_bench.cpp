@@ -1,0 +1,283 @@
+// The whole game against its limits, one topic a run. It needs a display: bench/run provides one.
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "core/loading/loading_view.h"
+#include "core/player/player.h"
+#include "core/quillo_const.h"
+#include "drive/match_scene.h"
+#include "engine/audio/mixer.h"
+#include "engine/scene/canvas.h"
+#include "engine/scene/stage.h"
+#include "rooms/quillo_room_root.h"
+#include "support/measure.h"
+#include "support/programs.h"
+#include "support/session.h"
+
+namespace quillo {
+namespace {
+
+constexpr double kTimesTheFloor = 2;
+constexpr double kChangeOfScreenMilliseconds = 300;
+constexpr double kUpdateMilliseconds = 1;
+
+/// One line of the table.
+struct Figure {
+    std::string what;
+    double value;
+    std::string unit;
+    std::optional<double> limit;
+    std::optional<double> floor;
+
+    bool missed() const { return limit && value > *limit; }
+};
+using Figures = std::vector<Figure>;
+
+/// Notes the processor time of each frame for as long as it lives: the update, and all of drawing it whole but OpenGL.
+class UpdateTimes final : engine::Object {
+public:
+    UpdateTimes() {
+        batch();  // the screen has been seen before
+        engine::Engine::current().frameBegan.subscribe(*this, [this] { start = processorMilliseconds(); });
+        engine::Engine::current().frameEnded.subscribe(*this, [this] {
+            batch();
+            milliseconds.push_back(processorMilliseconds() - start);
+        });
+    }
+
+    std::vector<double> milliseconds;
+    std::size_t mostDrawCalls = 0;
+
+private:
+    void batch() {
+        const engine::DrawList& list = painter.paint();
+        changes.compare(list, engine::camera().screenSize);
+        mostDrawCalls = std::max(mostDrawCalls, batcher.gather(list, {Vec2(0), engine::camera().screenSize}).size());
+    }
+
+    engine::Painter painter;
+    engine::ChangeTracker changes;
+    engine::Batcher batcher;
+    double start = 0;
+};
+
+/// How many pixels a whole frame paints, which is what its time depends on.
+double paintedPixels() {
+    engine::Painter painter;
+    double pixels = 0;
+    for (const auto& shape : painter.paint().shapes()) pixels += shape.bounds.width() * shape.bounds.height();
+    return pixels;
+}
+
+Figures drawnFrame(const std::string& what, Session& game) {
+    const FrameTime floor = measureFloor().frame;
+    const FrameTime frame = timeFrames([&] {
+        game->frames();
+        game.window().invalidate();
+        game.draw();
+    });
+    return {{what + ", drawn whole", frame.elapsed, "ms", kTimesTheFloor * floor.elapsed, floor.elapsed},
+            {"  the same in processor time", frame.processor, "ms", std::nullopt, floor.processor}};
+}
+
+/// From `begin` until the screen is at rest: every update, and a drawn frame each time that another screen comes up.
+/// The frames of the fades between them are not drawn, since those last as long as they are meant to.
+double changeOfScreen(Session& game, const std::function<void()>& begin) {
+    const auto screen = [] { return std::pair(engine::stage().sceneName(), LoadingView::IsVisible()); };
+    const engine::Object owner;
+    engine::Engine::current().frameEnded.subscribe(owner, [&, shown = screen()]() mutable {
+        if (std::exchange(shown, screen()) != screen()) game.draw();
+    });
+    return millisecondsOf([&] {
+        begin();
+        game->settle();
+        game.draw();
+    });
+}
+
+/// 11 by 9, with two of a booster side by side in the middle.
+TestLevel fullBoard(const std::string& booster) {
+    const std::string half = fmt::format("{0} / {0} / {0} / {0}", ". . . . . . . . . . .");
+    return {.board = fmt::format("{0} / . . . . . {1} {1} . . . . / {0}", half, booster),
+            .moves = 25,
+            .goals = {{"ELEMENT_01", 999}, {"ELEMENT_06", 999}},
+            .colors = "1,2,4,5,6"};
+}
+
+Figures launch() {
+    constexpr int kLaunches = 15;
+    std::vector<double> game, floor;
+    for (int i = 0; i < kLaunches; ++i) {
+        floor.push_back(millisecondsToFirstFrame("floor"));
+        game.push_back(millisecondsToFirstFrame("quillo"));
+    }
+    return {{"launch to the splash's first frame", median(game), "ms", kTimesTheFloor * median(floor), median(floor)}};
+}
+
+Figures trips() {
+    constexpr int kTrips = 200;
+    constexpr int kRoomsBeforeALargeBundle = 8;
+    constexpr double kMemoryAboveFloor = 150;
+    constexpr double kGrowthPercent = 5;
+    const Floor floor = measureFloor();
+    Session game(fullBoard("o"));
+    engine::mixer().openDevice();
+    game.enterRoom(kRoomsBeforeALargeBundle);
+    const auto tap = [&](const char* button) {
+        game->tap(button);
+        game->wait(1);
+        game.draw();
+    };
+    tap("ShowRoomList");
+    game.closePopups();
+
+    std::vector<double> there, back, memory;
+    for (int trip = 0; trip <= kTrips; ++trip) {
+        QuilloRoomRoot::instance->player->SetLives(Player::kMaxLives);
+        tap("OnLevelPlayClick");
+        there.push_back(changeOfScreen(game, [&] { game->tap("OnPlay"); }));
+        game->play(bot::Strategy::Greedy, 1);
+        tap("OnSettingsClicked");
+        tap("Home");
+        back.push_back(changeOfScreen(game, [&] { game->tap("OnQuit"); }));
+        game.closePopups();
+        game.draw();
+        memory.push_back(residentMemory());
+    }
+    return {{"room to level, the first time", there.front(), "ms", kChangeOfScreenMilliseconds},
+            {"room to level, median", median(there), "ms", kChangeOfScreenMilliseconds},
+            {"level to room, the first time", back.front(), "ms", kChangeOfScreenMilliseconds},
+            {"level to room, median", median(back), "ms", kChangeOfScreenMilliseconds},
+            {"memory at its peak", peakMemory(), "MiB", floor.memory + kMemoryAboveFloor, floor.memory},
+            {"memory after one round trip", memory.front(), "MiB"},
+            {fmt::format("memory's growth in {} more", kTrips), 100 * (memory.back() / memory.front() - 1), "%",
+             kGrowthPercent}};
+}
+
+Figures rooms() {
+    Session game;
+    game.enterRoom(QuilloConst::ROOMCOUNT);
+    game.draw();
+    const auto open = [&](int room) {
+        return changeOfScreen(game, [&] { QuilloRoomRoot::instance->LoadRoom(room, true); });
+    };
+    for (int room = 1; room <= QuilloConst::ROOMCOUNT; ++room) open(room);  // fills the cache
+
+    std::vector<double> openings;
+    std::map<double, int> roomsByPixels;
+    for (int room = 1; room <= QuilloConst::ROOMCOUNT; ++room) {
+        openings.push_back(open(room));
+        roomsByPixels[paintedPixels()] = room;
+    }
+    const int busiest = roomsByPixels.rbegin()->second;
+    open(busiest);
+    Figures figures = drawnFrame(fmt::format("the busiest room ({})", busiest), game);
+
+    const UpdateTimes updates;
+    game->wait(5);
+    game->tap("ShowRoomList");
+    game->wait(5);
+    figures.insert(figures.end(), {{"room and room list: update and batching, p99",
+                                    percentile(updates.milliseconds, 99), "ms", kUpdateMilliseconds},
+                                   {"a room opens from the cache, slowest", percentile(openings, 100), "ms",
+                                    kChangeOfScreenMilliseconds}});
+    return figures;
+}
+
+Figures boards() {
+    constexpr int kRandomBoards = 300;
+    constexpr int kCascades = 20;
+    constexpr int kMostDrawCalls = 30;
+    constexpr double kUndrawnMilliseconds = 5;
+    constexpr CellRC kFirstBooster{4, 5};
+
+    std::size_t drawCalls = 0;
+    std::map<double, int> seedsByPixels;
+    for (int seed = 1; seed <= kRandomBoards; ++seed) {
+        Session game(randomLevel(seed));
+        game.enterLevel();
+        drawCalls = std::max(drawCalls, UpdateTimes().mostDrawCalls);
+        seedsByPixels[paintedPixels()] = seed;
+    }
+
+    std::vector<double> cascades;
+    for (int seed = 1; seed <= kCascades; ++seed) {
+        Session game(fullBoard("r"), seed);
+        game.enterLevel();
+        const UpdateTimes updates;
+        game->swap(kFirstBooster, kFirstBooster.right());
+        game->settle();
+        cascades.insert(cascades.end(), updates.milliseconds.begin(), updates.milliseconds.end());
+        drawCalls = std::max(drawCalls, updates.mostDrawCalls);
+    }
+
+    Session game(randomLevel(seedsByPixels.rbegin()->second));
+    game.enterLevel();
+    Figures figures = drawnFrame(fmt::format("the busiest of {} boards", kRandomBoards), game);
+    const double start = engine::time();
+    const double undrawn = millisecondsOf([&] { game->play(); }) / (engine::time() - start);
+    figures.insert(figures.end(),
+                   {{"most draw calls of a board with its HUD", static_cast<double>(drawCalls), "", kMostDrawCalls},
+                    {"heaviest cascade: update and batching, p99", percentile(cascades, 99), "ms", kUpdateMilliseconds},
+                    {"a second of play, not drawn", undrawn, "ms", kUndrawnMilliseconds}});
+    return figures;
+}
+
+Figures still() {
+    constexpr double kSeconds = 5;
+    constexpr double kStillPercent = 2;
+    const auto load = [](const std::function<void(Session&)>& enter) {
+        Session game(fullBoard("."));
+        engine::mixer().openDevice();
+        enter(game);
+        return game.idleLoad(kSeconds);
+    };
+    const auto splash = [](Session& game) {
+        game->start();
+        game->wait(2);
+        game->tap("Accept");
+        game->wait(10);
+    };
+    const auto hinting = [](Session& game) {
+        game.enterLevel();
+        game->wait(10);
+    };
+    return {
+        {"still: the splash", load(splash), "% of a core", kStillPercent},
+        {"still: a furnished room", load([](Session& game) { game.enterRoom(QuilloConst::ROOMCOUNT); }), "% of a core",
+         kStillPercent},
+        {"still: a board", load(&Session::enterLevel), "% of a core", kStillPercent},
+        {"animated: a room with its markers bobbing", load([](Session& game) { game.enterRoom(1); }), "% of a core"},
+        {"animated: a board showing its hint", load(hinting), "% of a core"}};
+}
+
+Figures bake() {
+    constexpr double kLimitSeconds = 180;
+    return {{"a clean bake of all assets", secondsToBake(), "s", kLimitSeconds}};
+}
+
+void print(const Figure& figure) {
+    const auto column = [](const char* name, std::optional<double> number) {
+        return number ? fmt::format("{} {:6.1f}", name, *number) : "";
+    };
+    fmt::print("{:46} {:7.2f} {:11}  {:12}  {:12}  {}\n", figure.what, figure.value, figure.unit,
+               column("floor", figure.floor), column("limit", figure.limit), figure.missed() ? "MISSED" : "");
+}
+
+}  // namespace
+}  // namespace quillo
+
+int main(int argc, char** argv) try {
+    using namespace quillo;
+    const std::map<std::string, Figures (*)()> topics{{"launch", launch}, {"trips", trips}, {"rooms", rooms},
+                                                      {"boards", boards}, {"still", still}, {"bake", bake}};
+    if (argc != 2 || !topics.contains(argv[1])) throw std::runtime_error("name one topic; bench/run lists them");
+    const Figures figures = topics.at(argv[1])();
+    std::ranges::for_each(figures, print);
+    return std::ranges::any_of(figures, &Figure::missed) ? 1 : 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "game_bench: {}\n", error.what());
+    return 1;
+}

@@ -10,6 +10,10 @@
 
 namespace quillo {
 
+namespace engine {
+class Node;
+}
+
 struct TutorialData;
 
 /// What a won level has paid.
@@ -38,6 +42,14 @@ public:
     virtual void onLevelShown() = 0;
     /// There is no board to play: back to the room.
     virtual void onLevelUnplayable() = 0;
+
+    // Single element views.
+
+    /// None for a token without a view.
+    virtual engine::Node* getElement(Token token) const = 0;
+    /// Shows or hides the coupon that the element carries.
+    virtual void SetElementBean(const ElementData& elementData) = 0;
+    virtual void onElementSwapRefusedSpecial(Token elementToken) = 0;
 
     // The displays.
 

@@ -133,4 +133,16 @@ engine::Wait SceneViewInterface::NotifyPlayerOnWinning() {
     return gridView->ShowYouWin();
 }
 
+engine::Node* SceneViewInterface::getElement(Token token) const {
+    return gridView->getElement(token);
+}
+
+void SceneViewInterface::SetElementBean(const ElementData& elementData) {
+    gridView->SetElementBean(elementData);
+}
+
+void SceneViewInterface::onElementSwapRefusedSpecial(Token elementToken) {
+    gridView->OnElementSwapRefusedSpecial(elementToken);
+}
+
 }  // namespace quillo

@@ -59,6 +59,9 @@ public:
                              Callback onHitNearestCells, Callback onTakeoff,
                              std::function<void(CellHolder)> onComplete) override;
     engine::Wait NotifyPlayerOnWinning() override;
+    engine::Node* getElement(Token token) const override;
+    void SetElementBean(const ElementData& elementData) override;
+    void onElementSwapRefusedSpecial(Token elementToken) override;
 
     // What is around it: scene_view_interface_hud.cpp.
 

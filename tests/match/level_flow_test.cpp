@@ -94,7 +94,8 @@ TEST_F(LevelFlowTest, SumsAndPricesStopAtTheLargestNumber) {
     for (const auto [purchases, price] : {std::pair{0, 30}, {1, 60}, {3, 240}, {27, kLargest}, {64, kLargest}}) {
         EXPECT_EQ(extraMovesPrice(purchases), price);
     }
-    start({.board = kOneMatch, .moves = kLargest, .goals = {{"ELEMENT_01", 3}}, .reward = kLargest});
+    start({.board = kOneMatch, .goals = {{"ELEMENT_01", 3}}, .reward = kLargest});
+    match->player().Moves = kLargest;
     match->player().SetBeanAmount(kLargest);
     match->view().beans = 1;
     swap({1, 3}, {1, 2});

@@ -85,6 +85,10 @@ public:
                              Callback onHitNearestCells, Callback onTakeoff,
                              std::function<void(CellHolder)> onComplete) override;
 
+    engine::Node* getElement(Token) const override { return nullptr; }
+    void SetElementBean(const ElementData&) override {}
+    void onElementSwapRefusedSpecial(Token) override {}
+
     void showGoals() override {}
     void onLevelShown() override {}
     void onLevelUnplayable() override { wasUnplayable = true; }

@@ -29,7 +29,7 @@ TEST_F(GemSpendingJourney, LivesArePricedByHowManyAreMissing) {
         EXPECT_THAT(screen::popups(), IsEmpty());
     }
     run("tap OnLivesAddClick; settle");
-    EXPECT_THAT(screen::texts(), AllOf(Contains("Max"), Contains("Life is Full!")));
+    EXPECT_THAT(screen::texts(), AllOf(Contains("Max"), Contains("Your lives are full!")));
     EXPECT_FALSE(canTap("OnItemSelected") || canTap("OnClickVideo"));
 }
 

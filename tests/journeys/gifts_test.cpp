@@ -25,7 +25,7 @@ protected:
 TEST_F(GiftsTest, TheLevelGiftStaysShutUntilItsLevel) {
     files.write("Data/Levels/1024.json", TestLevel{.board = ". . . . / . . . . / . . . ."}.json());
     showGift(1024);
-    EXPECT_THAT(screen::texts(), Contains("Reach level 1025 to open gift!"));
+    EXPECT_THAT(screen::texts(), Contains("Reach level 1025 to open this gift!"));
     EXPECT_FALSE(canTap("OnOpen"));
     run("tap OnPlay; wait 1; settle");
     EXPECT_THAT(screen::popups(), ElementsAre("LEVEL_DETAIL"));

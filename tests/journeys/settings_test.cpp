@@ -1,6 +1,5 @@
 #include "core/localization/quillo_localization.h"
 #include "core/services/stats_manager.h"
-#include "engine/resources/resources.h"
 #include "platform/preferences.h"
 #include "support/game/game_test.h"
 
@@ -22,9 +21,6 @@ protected:
 
 TEST_F(SettingsJourney, SoundAndLanguageSurviveARestart) {
     openSettings();
-    std::string table = engine::resources().read("Localization/_local_en.txt").value();
-    const std::string english = R"(msgstr "Settings")";
-    files.write("Localization/_local_ru.txt", table.replace(table.find(english), english.size(), R"(msgstr "Настройки")"));
     run("tap OnBGMButtonToggled; tap OnLanguagePress; settle; tap Русский");
     EXPECT_EQ(QuilloLocalization::GetCurrentLocale(), "en");
     run("tap OnLangSelect");

@@ -1,9 +1,10 @@
+#include "platform/store.h"
+
 #include <fmt/format.h>
 
 #include "engine/scene/canvas.h"
 #include "engine/ui/label.h"
 #include "platform/analytics.h"
-#include "platform/store.h"
 #include "rooms/shops/gem_shop_view.h"
 #include "support/game/economy_test.h"
 #include "support/platform/loopback_server.h"
@@ -45,10 +46,18 @@ TEST_P(EitherSceneJourney, EveryTileBringsWhatItShows) {
         int twoMoreKinds = 0;
         int minutes = 0;
     } kProducts[] = {
-        {"mygems1001", 50},         {"mygems1002", 110},        {"mygems1003", 300},
-        {"mygems1004", 650},        {"mygems1005", 1400},       {"mygems1006", 3800},
-        {"mypack1001", 150, 1},     {"mypack1002", 330, 2},     {"mypack1003", 700, 3, 3},
-        {"mypack1004", 1500, 6, 6}, {"mypack1005", 2600, 8, 8, 720}, {"mypack1006", 5000, 13, 13, 1440},
+        {"mygems1001", 50},
+        {"mygems1002", 110},
+        {"mygems1003", 300},
+        {"mygems1004", 650},
+        {"mygems1005", 1400},
+        {"mygems1006", 3800},
+        {"mypack1001", 150, 1},
+        {"mypack1002", 330, 2},
+        {"mypack1003", 700, 3, 3},
+        {"mypack1004", 1500, 6, 6},
+        {"mypack1005", 2600, 8, 8, 720},
+        {"mypack1006", 5000, 13, 13, 1440},
     };
     GetParam() ? startShortLevel() : visitRoom();
     for (const auto& [id, gems, threeKinds, twoMoreKinds, minutes] : kProducts) {
@@ -64,13 +73,18 @@ TEST_P(EitherSceneJourney, EveryTileBringsWhatItShows) {
 
         const Balances before = balances();
         buy(id);
-        Balances expected{{"gems", gems}, {"HUMMER", threeKinds}, {"BRUSH", threeKinds},
-                          {"PRE_LEVEL_STRIPE_BOMBS", threeKinds}, {"PRE_LEVEL_SUPER_COLORS", twoMoreKinds},
-                          {"BOWL", twoMoreKinds}, {"minutes", minutes}};
+        Balances expected{{"gems", gems},
+                          {"HUMMER", threeKinds},
+                          {"BRUSH", threeKinds},
+                          {"PRE_LEVEL_STRIPE_BOMBS", threeKinds},
+                          {"PRE_LEVEL_SUPER_COLORS", twoMoreKinds},
+                          {"BOWL", twoMoreKinds},
+                          {"minutes", minutes}};
         std::erase_if(expected, [](const auto& entry) { return entry.second == 0; });
         EXPECT_EQ(changeSince(before), expected);
         EXPECT_THAT(screen::popups(), ElementsAre("PURCHASE_CONGRATS"));
-        EXPECT_THAT(screen::texts(), Contains(fmt::format("You bought {} Gems{}!", gems, threeKinds ? " and Boosters" : "")));
+        EXPECT_THAT(screen::texts(),
+                    Contains(fmt::format("You bought {} gems{}!", gems, threeKinds ? " and boosters" : "")));
         run("tap Okay; settle");
     }
     EXPECT_EQ(Player::GetSPStatus(), 1);

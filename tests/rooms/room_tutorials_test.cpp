@@ -24,7 +24,7 @@ protected:
 TEST_F(RoomTutorials, TheFirstOnesArrowLeadsFromTheFloorToTheFirstLevel) {
     run("start room; settle");
     EXPECT_THAT(offered(), ElementsAre("Floor"));
-    const char* const kSaid[] = {"I’m Rud", "buy a floor", "Pick a floor", "Now apply it", "Let's play"};
+    const char* const kSaid[] = {"I'm Rud", "buy a floor", "Pick a floor", "Now apply it", "Let's play"};
     for (int step = 0; const char* said : kSaid) {
         EXPECT_EQ(stored("Room-Tutorial-Step"), step);
         EXPECT_THAT(screen::texts(), Contains(HasSubstr(said)));

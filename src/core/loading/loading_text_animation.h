@@ -13,6 +13,7 @@ private:
     void onEnable() override;
     void onDisable() override { stepping.stop(); }
     void step();
+    void show(const char* dots);
 
     engine::Timer stepping;
     std::size_t nextState = 0;

@@ -61,10 +61,13 @@ void Label::draw(DrawList& list) const {
     const int pixelSize = GlyphCache::pixelSizeFor(text.fontSize * list.pixelsPerUnit(transform));
     GlyphCache& cache = perRun<GlyphCache>();
 
-    const auto drawGlyphs = [&](float stroke, const auto& colorOf) {
-        const auto strokePixels = static_cast<int>(std::lround(stroke * static_cast<float>(pixelSize)));
+    const auto drawGlyphs = [&](float outline, const auto& colorOf) {
         for (const PlacedGlyph& placed : text.glyphs) {
             if (!placed.face) continue;
+            // The full weight would clog the close strokes of these scripts.
+            constexpr float kDenseWeight = 0.6f;
+            const float stroke = outline + weight_ * (isChineseOrJapanese(placed.character) ? kDenseWeight : 1);
+            const auto strokePixels = static_cast<int>(std::lround(stroke * static_cast<float>(pixelSize)));
             const auto& glyph = cache.glyph(*placed.face, placed.character, pixelSize, strokePixels);
             if (!glyph.texture) continue;
             const Rect area{placed.pen + glyph.area.min * text.fontSize, placed.pen + glyph.area.max * text.fontSize};
@@ -72,10 +75,10 @@ void Label::draw(DrawList& list) const {
         }
     };
     if (outline_ > 0) {
-        drawGlyphs(weight_ + outline_ / style_.fontSize,
+        drawGlyphs(outline_ / style_.fontSize,
                    [&](const PlacedGlyph&) { return outlineColor_.withAlpha(outlineColor_.a * alpha()); });
     }
-    drawGlyphs(weight_, [&](const PlacedGlyph& placed) { return placed.color.value_or(color()).withAlpha(alpha()); });
+    drawGlyphs(0, [&](const PlacedGlyph& placed) { return placed.color.value_or(color()).withAlpha(alpha()); });
 }
 
 }  // namespace quillo::engine

@@ -31,10 +31,6 @@ struct Line {
     float width = 0;
 };
 
-bool isChineseOrJapanese(char32_t c) {
-    return (c >= 0x3000 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
-}
-
 bool mayBreakBetween(char32_t before, char32_t after) {
     constexpr std::u32string_view kNeverFirst = U" ，。、！？：；）」』】》”…ー～っゃゅょッャュョァィゥェォ!?,.:;)";
     constexpr std::u32string_view kNeverLast = U"（「『【《“(";

@@ -46,6 +46,10 @@ struct TextLayout {
     bool fits = true;
 };
 
+constexpr bool isChineseOrJapanese(char32_t c) {
+    return (c >= 0x3000 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
+}
+
 /// Breaks lines at spaces, and between Chinese or Japanese characters.
 TextLayout layOutText(std::string_view text, Font& font, const TextStyle& style, const Rect& area);
 

@@ -1,6 +1,8 @@
 #include "match/popups/level_failed_view.h"
 
 #include "core/loading/loading_view.h"
+#include "core/localization/composite_format.h"
+#include "core/localization/quillo_localization.h"
 #include "core/player/player.h"
 #include "core/player/player_subjects.h"
 #include "core/util/vosk_util.h"
@@ -54,7 +56,7 @@ void LevelFailedView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
 }
 
 void LevelFailedView::Show(int levelNumber, int life) {
-    VoskUtil::ChangeText(levelText, "Level " + std::to_string(levelNumber));
+    VoskUtil::ChangeText(levelText, formatText(QuilloLocalization::GetString("Level {0}"), levelNumber));
     UpdateLife(life);
     Show();
 }

@@ -1,6 +1,7 @@
 #include "match/tutorial/tutorial_view.h"
 
 #include "board_view/grid_view.h"
+#include "core/localization/quillo_localization.h"
 #include "core/util/vosk_util.h"
 #include "core/widgets/game_menu_view.h"
 #include "engine/resources/fields.h"
@@ -82,7 +83,7 @@ void TutorialView::ShowAsNotification() {
     engine::Node& banner = *gNotification;
     const float left = -node().parent()->size().x / 2;
     const float width = banner.size().x * banner.localScale().x;
-    txtNotification->setText(currentTutorialData->txtHint);
+    txtNotification->setText(QuilloLocalization::GetString(currentTutorialData->txtHint));
     banner.setActive(true);
     banner.setLocalPosition({left + kBannerHidden * width, kBannerHeight});
     tween::kill(banner);

@@ -23,7 +23,7 @@ std::string countdownText(std::int64_t seconds) {
     const OfferTime time = formatTimeLeft(seconds);
     if (seconds <= kSecondsPerDay) return fmt::format("{} {} {}", time[0], time[1], time[2]);
     const std::int64_t hours = (seconds + 59) / 3600;
-    return fmt::format("{:02}d {:02}h {}", hours / 24, hours % 24, time[2]);
+    return fmt::format("{} {} {}", formatTimePart("{0}d", hours / 24), formatTimePart("{0}h", hours % 24), time[2]);
 }
 
 }  // namespace

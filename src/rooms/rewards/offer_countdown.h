@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/routine/routine.h"
 #include "platform/clock.h"
@@ -11,6 +12,9 @@ namespace quillo {
 
 /// The hours, minutes and seconds of a countdown, as "71h", "05m" and "09s".
 using OfferTime = std::array<std::string, 3>;
+
+/// Two digits and a unit in the player's language. `key` is "{0}d", "{0}h", "{0}m" or "{0}s".
+std::string formatTimePart(std::string_view key, std::int64_t amount);
 
 /// Hours and minutes are rounded up.
 OfferTime formatTimeLeft(std::int64_t seconds);

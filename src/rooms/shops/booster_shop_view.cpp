@@ -1,6 +1,8 @@
 #include "rooms/shops/booster_shop_view.h"
 
 #include <fmt/format.h>
+
+#include "core/localization/quillo_localization.h"
 #include "engine/base/run.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"
@@ -48,7 +50,7 @@ void BoosterShopView::Show(engine::Callback callback) {
     SetGemMeterVisible(true);
     for (std::size_t kind = 0; kind < sprites.size(); ++kind) {
         if (kKinds[kind].type != boosterType()) continue;
-        txtDescription->setText(kKinds[kind].description);
+        txtDescription->setText(QuilloLocalization::GetString(kKinds[kind].description));
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             tiles[i].imgIcon->setSprite(sprites[kind]);
             tiles[i].imgIcon->fitToSprite();

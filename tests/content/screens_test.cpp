@@ -1,0 +1,218 @@
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "content/locales.h"
+#include "core/loading/loading_view.h"
+#include "engine/ui/label.h"
+#include "match/tutorial/tutorial_script.h"
+#include "match/tutorial/tutorial_view.h"
+#include "online/cloud/cloud_records.h"
+#include "online/cloud/quillo_sync_request_popup_view.h"
+#include "rooms/bonus/bonus_room_schedule.h"
+#include "rooms/shops/booster_shop_view.h"
+#include "rooms/shops/new_booster_shop_view.h"
+#include "rooms/shops/popup_congrats_commands.h"
+#include "support/game/economy_test.h"
+
+namespace quillo {
+namespace {
+
+/// A text is too small to read once it has shrunk below both of these: canvas units, and a share of its authored size.
+constexpr float kReadableSize = 34;
+constexpr float kReadableShare = 0.75f;
+
+/// Tours the game in one language. A missing translation is a warning, and so fails the test. If QUILLO_SHOTS names a
+/// folder, a picture of each screen is left there.
+class Screens : public EconomyTest, public testing::WithParamInterface<std::string> {
+protected:
+    Screens() { run("settext SelectedLocale " + GetParam() + "; set HasRateUSShowed 1"); }
+
+    static void expectReadable(const engine::Label& label) {
+        const engine::TextLayout& layout = label.layout();
+        EXPECT_TRUE(layout.fits) << label.text();
+        EXPECT_GE(layout.fontSize, std::min(kReadableSize, kReadableShare * label.style().fontSize))
+            << label.node().path() << ": " << label.text();
+    }
+
+    /// Apart from names and multipliers, no language but English is written in Latin letters.
+    static void expectTranslated(const std::string& text) {
+        static const std::regex kNames(R"(Quillo|Facebook|English|Rud|OK|ID|EU|MAX|Lv\.|x ?\d|zr[\d.]+g\w*)");
+        static const std::regex kLetter("[A-Za-z]");
+        if (GetParam() == "en") return;
+        EXPECT_FALSE(std::regex_search(std::regex_replace(text, kNames, ""), kLetter)) << "in English: " << text;
+    }
+
+    /// Runs a script, and checks the screen that it leads to.
+    void see(const std::string& name, const std::string& script = {}) {
+        SCOPED_TRACE(name);
+        run(script);
+        EXPECT_THAT(screen::flawedTexts(), testing::IsEmpty());
+        for (const std::string& text : screen::texts()) expectTranslated(text);
+        for (const engine::Label* label : engine::stage().findAll<engine::Label>()) expectReadable(*label);
+        for (const std::string& popup : screen::popups()) popupsSeen.insert(popup);
+        if (const char* folder = std::getenv("QUILLO_SHOTS")) {
+            run(fmt::format("shot '{}/{}-{}.png'", folder, name, GetParam()));
+        }
+    }
+
+    void seePopup(PopupType type, const std::string& variant = {}) {
+        open(type);
+        see(std::string(toString(type)) + variant, "wait 1");
+        dismiss();
+    }
+
+    void dismiss() {
+        bound<PopupDismissCommand>().Execute(true);
+        run("wait 1");
+    }
+
+    void visit(int level) {
+        visitRoom(level);
+        dismiss();
+    }
+
+    void tourLives() {
+        setLives(1);
+        visit(8);
+        see("few-lives", "tap OnLivesAddClick; settle");
+        see("advert", "tap OnClickVideo; wait 1");
+        see("test-login", "wait 5; settle; tap OnLivesAddClick; settle; tap OnConnect; wait 1");
+    }
+
+    void tourRoomPopups() {
+        visit(20);
+        see("ROOM_LIST", "tap ShowRoomList; settle; wait 1");
+        see("LEVEL_DETAIL", "tap OnCancel; settle; tap OnLevelPlayClick; wait 1; settle");
+        visit(20);
+        using enum PopupType;
+        for (const PopupType type :
+             {DRAVIK_SETTINGS, DRAVIK_LANG_SELECT, DRAVIK_GAME_INFO, CONTACT_US, RATE_US, DOWNLOAD_WARNING, LIFE_SHOP,
+              GEM_SHOP, PURCHASE_FAILED, SP_ONE_POPUP, DAILY_BONUS_DAY, DRAVIK_INFINITE_LIFE, DRAVIK_ROOM_COMPLETE,
+              DRAVIK_MAP_ROOM_COMING_SOON, COUPON_INFO, COIN_QUEST_CONGRATS}) {
+            seePopup(type);
+        }
+        for (const BoosterType type : {BoosterType::HUMMER, BoosterType::BRUSH, BoosterType::BOWL}) {
+            BoosterShopView::boosterType() = NewBoosterShopView::boosterType() = type;
+            seePopup(BOOSTER_SHOP);
+            seePopup(NEW_BOOSTER_SHOP);
+        }
+        for (const BoosterType type : {BoosterType::PRE_LEVEL_SUPER_COLORS, BoosterType::PRE_LEVEL_STRIPE_BOMBS,
+                                       BoosterType::PRE_LEVEL_EXTRA_MOVES}) {
+            NewBoosterShopView::boosterType() = type;
+            seePopup(PRE_BOOSTER_SHOP);
+        }
+        QuilloSyncRequestPopupView::Offer(bound<PopupCommand>(), player(), {.level = 1234, .coinsAmount = 56789});
+        see("DRAVIK_SYNC_REQUEST", "settle");
+        dismiss();
+        bound<PopupLifePurchaseCongratsCommand>().Open(5);
+        see("lives-bought", "settle");
+        dismiss();
+        open(GEM_SHOP);
+        see("test-store", "tap OnShowMoreButtonClicked; wait 1; tap OnItemSelected; wait 1");
+        see("gems-bought", "tap OnConfirm; settle");
+    }
+
+    /// Comes first: a save that has been at a low level is not offered the gift.
+    void tourGift() {
+        visit(1024);
+        see("gift-ahead", "tap OnLevelGiftBox; settle");
+        visit(1025);
+        see("gift-reached", "tap OnLevelGiftBox; settle");
+        see("gift-opened", "tap OnOpen; wait 4");
+    }
+
+    void tourBonusRooms() {
+        constexpr std::chrono::hours kWait{51};
+        BonusRoomSchedule::SetNextRoom_DEBUG("br2");
+        BonusRoomSchedule::SetNextRoomActivated_DEBUG(platform::now() + kWait);
+        visitRoom(30);
+        see("bonus-room-announced");
+        dismiss();
+        see("bonus-list-before", "tap ShowRoomList; settle; tap OpenBonusRoomList; wait 1");
+        run(fmt::format("clock {}", std::chrono::seconds(kWait).count()));
+        visit(30);
+        see("room-with-side-buttons");
+        see("bonus-list", "tap ShowRoomList; settle; tap OpenBonusRoomList; wait 1");
+        see("bonus-room", "tap OnCancel; settle; tap EnterBonusRoom; settle; wait 1");
+    }
+
+    void tourLevelPopups() {
+        for (const auto type :
+             {PopupType::QUIT_LEVEL, PopupType::NO_MORE_AVAILABLE_SHUFFLES, PopupType::LEVEL_FAILED}) {
+            quit();
+            startShortLevel();
+            open(type);
+            see(std::string(toString(type)), "wait 1");
+        }
+        quit();
+        startShortLevel();
+        see("OUT_OF_MOVES", kOnlyMove);
+        see("LEVEL_DETAIL_MATCH", "tap OnClose; settle");
+        quit();
+        startShortLevel({"01", 3});
+        run(kOnlyMove);
+        see("LEVEL_COMPLETED", "wait 3");
+    }
+
+    std::set<std::string> popupsSeen;
+};
+
+TEST_P(Screens, TheTitleScreenAndTheFirstStepsRead) {
+    quit();
+    options.game.settings.region = "DE";
+    see("welcome", "start; settle; wait 0.5");
+    const auto tapText = [](const char* key) { return "tap '" + QuilloLocalization::GetString(key) + "'; wait 0.5"; };
+    see("terms", tapText("Terms of use"));
+    see("privacy", tapText("Back") + ";" + tapText("Privacy policy"));
+    see("consent", tapText("Back") + ";" + tapText("Accept"));
+    see("title", tapText("Allow"));
+    see("first-room", tapText("Play") + "; settle; wait 1");
+    seePopup(PopupType::DRAVIK_SETTINGS, "-in-the-EU");
+    LoadingView::SetVisible(true);
+    see("loading", "wait 0.35");
+    quit();
+    see("first-level", "start match 1; settle; wait 1");
+    quit();
+    see("tutorial-with-button", "start match 14; settle; wait 1");
+}
+
+TEST_P(Screens, EveryPopupReads) {
+    tourGift();
+    tourLives();
+    tourRoomPopups();
+    tourBonusRooms();
+    tourLevelPopups();
+    for (const auto& file : std::filesystem::directory_iterator(QUILLO_SOURCE "/assets/prefab/popups")) {
+        EXPECT_THAT(popupsSeen, testing::Contains(file.path().stem().string()));
+    }
+}
+
+TEST_P(Screens, EveryTutorialStepAndFurnitureNameFitsItsLabel) {
+    startShortLevel();
+    const auto expectFits = [](engine::Node* node, std::string_view key, auto... domain) {
+        ASSERT_TRUE(node);
+        node->get<engine::Label>()->setText(QuilloLocalization::GetString(key, domain...));
+        expectReadable(*node->get<engine::Label>());
+    };
+    constexpr int kLastTutorialLevel = 300;
+    for (int level = 1; level <= kLastTutorialLevel; ++level) {
+        for (const TutorialScriptStep& step : tutorialScript(level, false)) {
+            expectFits(engine::stage().find<TutorialView>()->node().findBelow("Hint"), step.text);
+        }
+    }
+    visit(8);
+    run("tap Selector; wait 1");
+    constexpr auto kItems = QuilloLocalization::Domain::ROOM_ITEMS;
+    for (const auto& [key, text] : readTable("en", kItems)) {
+        expectFits(engine::stage().findNode("Item Name"), key, kItems);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Language, Screens, testing::ValuesIn(kLocales), [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace quillo

@@ -1,6 +1,7 @@
 #include "board/element_creator.h"
 
 #include <algorithm>
+
 #include "board/elements/element_abstract.h"
 #include "engine/base/random.h"
 
@@ -61,7 +62,8 @@ BoosterType ElementCreator::randomStripeBoosterType() {
 void ElementCreator::SetAvaialableColors(std::span<const int> collection) {
     static constexpr int kAllColors[ELEMENT_COLORS_MAX] = {1, 2, 3, 4, 5, 6};
     availableColors.clear();
-    for (const int color : collection.empty() ? kAllColors : collection) SetColorEnabled(static_cast<ElementColor>(color), true);
+    for (const int color : collection.empty() ? kAllColors : collection)
+        SetColorEnabled(static_cast<ElementColor>(color), true);
 }
 
 void ElementCreator::SetColorEnabled(ElementColor color, bool enable) {

@@ -1,6 +1,7 @@
 #include "board/grid.h"
 
 #include <algorithm>
+
 #include "board/board.h"
 #include "engine/base/random.h"
 
@@ -166,12 +167,14 @@ IElement* Grid::VisitNextElement(CellRC rc, const Predicate& visit) const {
 }
 
 IElement* Grid::FindNextReplaceableElement(CellRC rc) const {
-    return VisitNextElement(rc, [](IElement& element) { return AssertReplaceableElement(element) && element.IsPassive(); });
+    return VisitNextElement(rc,
+                            [](IElement& element) { return AssertReplaceableElement(element) && element.IsPassive(); });
 }
 
 bool Grid::AssertClearableElement(const IElement* element) {
     using enum ElementType;
-    static constexpr ElementType kPermanent[] = {BLOCKER_STONE_HEAD, BLOCKER_DJEMBE_DRUM, CLAM, ICE_GENERATOR, BUBBLE_SPONGE, GEYSER};
+    static constexpr ElementType kPermanent[] = {BLOCKER_STONE_HEAD, BLOCKER_DJEMBE_DRUM, CLAM,
+                                                 ICE_GENERATOR,      BUBBLE_SPONGE,       GEYSER};
     return element && std::ranges::count(kPermanent, element->Type()) == 0;
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <utility>
+
 #include "board/board.h"
 #include "board/mechanics/mechanics.h"
 #include "core/player/player.h"
@@ -13,12 +14,17 @@ BoosterType boosterFor(const ElementMatches& matches) {
     const std::size_t count = matches.size();
     if (count < 4) return BoosterType::NONE;
     switch (matches.Shape) {
-        case MatchShape::SQUARE: return BoosterType::FLYER;
-        case MatchShape::VERTICAL: return count == 4 ? BoosterType::STRIPE_HORIZONTAL : BoosterType::SUPER_COLOR;
-        case MatchShape::HORIZONTAL: return count == 4 ? BoosterType::STRIPE_VERTICAL : BoosterType::SUPER_COLOR;
+        case MatchShape::SQUARE:
+            return BoosterType::FLYER;
+        case MatchShape::VERTICAL:
+            return count == 4 ? BoosterType::STRIPE_HORIZONTAL : BoosterType::SUPER_COLOR;
+        case MatchShape::HORIZONTAL:
+            return count == 4 ? BoosterType::STRIPE_VERTICAL : BoosterType::SUPER_COLOR;
         case MatchShape::TEE_SHAPE:
-        case MatchShape::L_SHAPE: return count < 7 ? BoosterType::SQUARE : BoosterType::SUPER_COLOR;
-        default: return BoosterType::SUPER_COLOR;
+        case MatchShape::L_SHAPE:
+            return count < 7 ? BoosterType::SQUARE : BoosterType::SUPER_COLOR;
+        default:
+            return BoosterType::SUPER_COLOR;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "board/grid.h"
 #include "board/mechanics/mechanic_spawnable_abstract.h"
 

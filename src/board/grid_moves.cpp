@@ -1,4 +1,5 @@
 #include <algorithm>
+
 #include "board/board.h"
 #include "engine/base/random.h"
 
@@ -48,7 +49,8 @@ ElementMatches Grid::randomCandidateMatches() {
     candidates.clear();
     for (const CellRC rc : activeCells) {
         IElement* element = getTopElement(rc);
-        if (element && element->IsMovable() && (element->asMatchable() || element->asBoostable())) candidates.push_back(element);
+        if (element && element->IsMovable() && (element->asMatchable() || element->asBoostable()))
+            candidates.push_back(element);
     }
     while (!candidates.empty()) {
         std::swap(candidates[engine::random().range(0, static_cast<int>(candidates.size()))], candidates.back());

@@ -90,7 +90,7 @@ engine::Random& GridView::rng() {
 void GridView::onGridInitialized(const GridData& data) {
     rowCount = data.rowCount;
     columnCount = data.columnCount;
-    cellExists.assign(static_cast<std::size_t>(rowCount * columnCount), false);
+    cellExists.assign(static_cast<std::size_t>(rowCount) * columnCount, false);
     if (!data.cells.empty()) createCells(data.cells);
     for (const ElementData& element : data.elements) CreateElement(element);
 }

@@ -21,7 +21,7 @@ void GridView::PlaySFX(engine::AudioSource* source) {
 void GridView::PlayMatchSFX() {
     constexpr float kShortestRepeat = 0.1f;
     engine::AudioSource* sound = sfxMatches.empty() ? nullptr : sfxMatches[matchSFXIndex].get();
-    if (sound && !(sound->isPlaying() && sound->playedFor() <= kShortestRepeat)) PlaySFX(sound);
+    if (sound && (!sound->isPlaying() || sound->playedFor() > kShortestRepeat)) PlaySFX(sound);
 }
 
 void GridView::IncreaseMatchSFX() {

@@ -1,9 +1,9 @@
 #include "platform/store.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 #include "engine/base/run.h"
 #include "engine/base/text.h"

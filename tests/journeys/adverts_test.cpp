@@ -1,4 +1,5 @@
 #include "platform/adverts.h"
+
 #include "platform/analytics.h"
 #include "support/game/economy_test.h"
 

@@ -7,8 +7,8 @@ using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
-using testing::Not;
 using testing::MatchesRegex;
+using testing::Not;
 
 constexpr const char* kNextDay = "clock 86400";
 
@@ -66,7 +66,8 @@ class OfferJourney : public EconomyTest {
 protected:
     /// With the day's sign-in and the free hour out of the way.
     void visit(int level = 19) {
-        run("settext infinite-life-expired " + platform::encodeDate(platform::VirtualClock::kDefaultStart - std::chrono::hours(9999)));
+        run("settext infinite-life-expired " +
+            platform::encodeDate(platform::VirtualClock::kDefaultStart - std::chrono::hours(9999)));
         platform::prefs().setInt("LastSignInTimes", TimerUtils::GetCurrentTimeStamp());
         visitRoom(level);
     }
@@ -120,7 +121,8 @@ TEST_F(OfferJourney, BuyingTheOfferEndsItForGood) {
 }
 
 TEST_F(OfferJourney, TheFreeHourIsGivenOnceAtLevel15) {
-    run("set LastSignInTimes " + std::to_string(platform::VirtualClock::kDefaultStart.time_since_epoch() / std::chrono::seconds(1)));
+    run("set LastSignInTimes " +
+        std::to_string(platform::VirtualClock::kDefaultStart.time_since_epoch() / std::chrono::seconds(1)));
     visitRoom(15);
     EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_INFINITE_LIFE"));
     EXPECT_EQ(balances()["minutes"], 60);

@@ -6,9 +6,9 @@
 #include "engine/resources/fields.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/node.h"
-#include "rooms/quillo_room_root.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
+#include "rooms/quillo_room_root.h"
 
 namespace quillo {
 

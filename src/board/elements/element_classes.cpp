@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+
 #include "board/elements/blockers/element_cage.h"
 #include "board/elements/blockers/element_color_flower.h"
 #include "board/elements/blockers/element_ice.h"

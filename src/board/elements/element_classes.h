@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "board/elements/element_abstract.h"
 
 namespace quillo {

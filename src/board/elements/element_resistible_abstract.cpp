@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "board/board.h"
 
 namespace quillo {

@@ -18,7 +18,8 @@ public:
     ElementData toElementData() const override;
 
 protected:
-    ElementResistibleAbstract(Board& owner, ElementType elementType, int fullCharge) : ElementAbstract(owner, elementType), maxCharge(fullCharge) {}
+    ElementResistibleAbstract(Board& owner, ElementType elementType, int fullCharge)
+        : ElementAbstract(owner, elementType), maxCharge(fullCharge) {}
 
     bool onHit(const HitSender& sender) override;
     /// Takes a hit. The activator is the booster piece or the first element of the match; null for a hand booster.

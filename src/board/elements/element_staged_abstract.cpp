@@ -1,7 +1,5 @@
 #include "board/elements/element_staged_abstract.h"
 
-
-
 #include "board/board.h"
 
 namespace quillo {

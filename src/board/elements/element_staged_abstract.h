@@ -12,7 +12,8 @@ public:
 protected:
     using ElementResistibleAbstract::ElementResistibleAbstract;
 
-    /// Gives what the element gives when it is hit at charge 0 and starts over. `change` is what the view will be shown.
+    /// Gives what the element gives when it is hit at charge 0 and starts over. `change` is what the view will be
+    /// shown.
     virtual void discharge(ElementData& change) = 0;
 
 private:

@@ -1,6 +1,7 @@
 #include "board/level/cell_codes.h"
 
 #include <algorithm>
+
 #include "board/board.h"
 #include "board/elements/containers/quillo_element_bookshelf.h"
 #include "board/elements/cycles/element_spider.h"
@@ -21,7 +22,8 @@ int parseNumber(std::string_view text) {
     return digit == std::string_view::npos ? 0 : text[digit] - '0';
 }
 
-// What most codes do: take an element from the factory or from its mechanic, perhaps with the digit as charge or colour.
+// What most codes do: take an element from the factory or from its mechanic, perhaps with the digit as charge or
+// colour.
 
 template <ElementType Kind>
 IElement* plain(const CodeUse& use) {
@@ -77,7 +79,8 @@ IElement* SetKakapo(const CodeUse& use) {
 }
 
 IElement* SetTorch(const CodeUse& use) {
-    return use.board.mechanics->torch.createElement(parseNumber(use.text) == 0 ? ElementTorch::NO_LIGHT_CHARGE : ElementTorch::LIT_CHARGE);
+    return use.board.mechanics->torch.createElement(parseNumber(use.text) == 0 ? ElementTorch::NO_LIGHT_CHARGE
+                                                                               : ElementTorch::LIT_CHARGE);
 }
 
 /// The plank takes up a spider that is in its cell, caged or not.
@@ -110,7 +113,8 @@ IElement* SetBookshelf(const CodeUse& use) {
     int slot = 0;
     for (const char digit : use.text) {
         if (std::string_view("01234569").find(digit) == std::string_view::npos) continue;
-        shelf->PushBook(digit == '0' ? nullptr : use.board.creator.createColoredElement(BOOK, parseColor({&digit, 1})), slot++);
+        shelf->PushBook(digit == '0' ? nullptr : use.board.creator.createColoredElement(BOOK, parseColor({&digit, 1})),
+                        slot++);
     }
     return shelf;
 }
@@ -211,7 +215,8 @@ std::vector<FoundCode> findCellCodes(std::string_view cellDescriptors) {
     static const PatternTable table(all.patterns, true);
 
     std::vector<FoundCode> found;
-    for (const int index : table.search(cellDescriptors)) found.push_back({all.codes[index]->cast, table.firstMatch(index, cellDescriptors)});
+    for (const int index : table.search(cellDescriptors))
+        found.push_back({all.codes[index]->cast, table.firstMatch(index, cellDescriptors)});
     return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "board/elements/element.h"
 
 namespace quillo {

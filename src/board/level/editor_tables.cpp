@@ -1,6 +1,7 @@
 #include "board/level/editor_tables.h"
 
 #include <algorithm>
+
 #include "engine/base/text.h"
 
 namespace quillo {
@@ -69,7 +70,9 @@ constexpr std::string_view kColorSuffixes[] = {"", "_RED", "_YELLOW", "_ORANGE",
 
 }  // namespace
 
-std::span<const GoalArr::GoalData> GoalArr::GetGoalDataForEdit() { return kGoals; }
+std::span<const GoalArr::GoalData> GoalArr::GetGoalDataForEdit() {
+    return kGoals;
+}
 
 int GoalArr::GetGoalInd(std::string_view goalTypeStr) {
     const auto goal = std::ranges::find(kGoals, goalTypeStr, &GoalData::goalType);
@@ -81,7 +84,9 @@ std::string_view GoalArr::GetGoalType(int goalTypeInt) {
     return goal == std::end(kGoals) ? "" : goal->goalType;
 }
 
-std::span<const ElementArr::ElementData> ElementArr::GetElementDatas() { return kPalette; }
+std::span<const ElementArr::ElementData> ElementArr::GetElementDatas() {
+    return kPalette;
+}
 
 std::string ElementArr::FindTextureStr(std::string_view itemKey) {
     const auto item = std::ranges::find(kPalette, itemKey, &ElementData::itemKey);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
 #include "board/element_type.h"
 #include "core/element_color.h"
 

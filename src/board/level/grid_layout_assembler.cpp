@@ -21,7 +21,8 @@ std::string formatProtegee(IElement& element) {
 
 std::string formatPetals(IElement& element) {
     std::string petals;
-    for (const ElementColor color : static_cast<ElementColorFlower&>(element).ColorPetals()) petals += std::to_string(static_cast<int>(color));
+    for (const ElementColor color : static_cast<ElementColorFlower&>(element).ColorPetals())
+        petals += std::to_string(static_cast<int>(color));
     return petals;
 }
 
@@ -74,7 +75,9 @@ std::string GridLayoutAssembler::AssembleElementDescriptor(IElement* element) {
 
 std::vector<std::string> GridLayoutAssembler::Assemble() const {
     std::vector<std::string> layout(static_cast<std::size_t>(grid.RowCount()) * grid.ColumnCount(), "_");
-    const auto descriptorOf = [&](CellRC rc) -> std::string& { return layout[rc.column + grid.ColumnCount() * rc.row]; };
+    const auto descriptorOf = [&](CellRC rc) -> std::string& {
+        return layout[rc.column + grid.ColumnCount() * rc.row];
+    };
     for (const CellRC rc : grid.ActiveCells()) descriptorOf(rc).clear();
     for (IElement* element : grid.RegisteredElements()) {
         if (grid.cellExists(element->RC())) descriptorOf(element->RC()) += AssembleElementDescriptor(element);

@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+
 #include "board/elements/element.h"
 
 namespace quillo {
@@ -14,8 +15,8 @@ class GridPopulator {
 public:
     explicit GridPopulator(Board& populated) : board(populated) {}
 
-    /// Builds a board from one descriptor for each cell, bottom row first. Gives false, and builds nothing, for a size that
-    /// the grid refuses or too few descriptors.
+    /// Builds a board from one descriptor for each cell, bottom row first. Gives false, and builds nothing, for a size
+    /// that the grid refuses or too few descriptors.
     bool initGrid(int rows, int columns, std::span<const std::string> gridLayout);
 
 private:

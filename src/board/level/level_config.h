@@ -47,7 +47,8 @@ public:
 
     /// Loads Data/Levels/<number><postfix>, or else Data/Levels/<number>. Logs why when it gives false.
     bool Load(int expectedLevelNumber, std::string_view levelNumberPostfix);
-    /// Loads the text of a level file. Throws engine::LoadError, naming `source` and the field, for one that is not valid.
+    /// Loads the text of a level file. Throws engine::LoadError, naming `source` and the field, for one that is not
+    /// valid.
     void LoadText(std::string_view text, std::string_view source);
 
     /// False until a load has succeeded, and whenever the latest one has failed: what is held is then an older level.

@@ -1,6 +1,7 @@
 #include "board/level/level_csv_config_service.h"
 
 #include <algorithm>
+
 #include "board/board.h"
 #include "board/level/grid_populator.h"
 #include "board/mechanics/mechanics.h"
@@ -22,7 +23,8 @@ struct HandBoosterUnlock {
     int level;
 };
 
-constexpr HandBoosterUnlock kHandBoosterUnlocks[] = {{BoosterType::HUMMER, 5}, {BoosterType::BRUSH, 7}, {BoosterType::BOWL, 17}};
+constexpr HandBoosterUnlock kHandBoosterUnlocks[] = {
+    {BoosterType::HUMMER, 5}, {BoosterType::BRUSH, 7}, {BoosterType::BOWL, 17}};
 
 }  // namespace
 
@@ -64,8 +66,11 @@ bool LevelCSVConfigService::LoadGrid() {
     board->creator.SetAvaialableColors(levelData.elementColors);
 
     const auto records = platform::parseCsv(config.levelLayout());
-    if (!records.empty() && GridPopulator(*board).initGrid(levelData.RowCount, levelData.ColumnCount, records.front())) return true;
-    engine::log::error("Level {} cannot start: its layout has {} cells, too few for {} rows of {}", levelData.levelNumber, records.empty() ? 0 : records.front().size(), levelData.RowCount, levelData.ColumnCount);
+    if (!records.empty() && GridPopulator(*board).initGrid(levelData.RowCount, levelData.ColumnCount, records.front()))
+        return true;
+    engine::log::error("Level {} cannot start: its layout has {} cells, too few for {} rows of {}",
+                       levelData.levelNumber, records.empty() ? 0 : records.front().size(), levelData.RowCount,
+                       levelData.ColumnCount);
     return false;
 }
 

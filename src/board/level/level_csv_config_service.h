@@ -20,7 +20,9 @@ public:
 
     /// Does nothing in a context that has no view.
     void request() override;
-    void onComplete(std::function<void(bool built)> onCompleteAction) override { onCompleteHandler = std::move(onCompleteAction); }
+    void onComplete(std::function<void(bool built)> onCompleteAction) override {
+        onCompleteHandler = std::move(onCompleteAction);
+    }
 
     /// What `request` does after its wait, but for the callback. Logs why when it gives false.
     bool startLevel();

@@ -15,7 +15,8 @@ RE2::Options optionsFor(bool isCaseSensitive) {
 
 }  // namespace
 
-PatternTable::PatternTable(const std::vector<std::string>& patterns, bool isCaseSensitive) : set(optionsFor(isCaseSensitive), RE2::UNANCHORED) {
+PatternTable::PatternTable(const std::vector<std::string>& patterns, bool isCaseSensitive)
+    : set(optionsFor(isCaseSensitive), RE2::UNANCHORED) {
     for (const std::string& pattern : patterns) {
         set.Add(pattern, nullptr);
         expressions.emplace_back(pattern, optionsFor(isCaseSensitive));

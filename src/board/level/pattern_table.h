@@ -1,6 +1,7 @@
 #pragma once
 
 #include <re2/set.h>
+
 #include <deque>
 #include <string>
 #include <string_view>

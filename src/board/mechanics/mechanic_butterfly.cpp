@@ -1,6 +1,7 @@
 #include "board/mechanics/mechanic_butterfly.h"
 
 #include <algorithm>
+
 #include "board/board.h"
 #include "board/mechanics/climbing.h"
 #include "engine/base/random.h"

@@ -7,7 +7,8 @@ namespace quillo {
 /// At the end of a turn every butterfly climbs and new ones come in at the bottom. One that rests at the top flies off.
 class MechanicButterfly final : public MechanicSpawnableAbstract {
 public:
-    explicit MechanicButterfly(Board& owner) : MechanicSpawnableAbstract(owner, ElementType::BUTTERFLY, SpawningBorder::BOTTOM) {}
+    explicit MechanicButterfly(Board& owner)
+        : MechanicSpawnableAbstract(owner, ElementType::BUTTERFLY, SpawningBorder::BOTTOM) {}
 
     void clear() override;
 

@@ -4,7 +4,8 @@
 
 namespace quillo {
 
-MechanicElementAbstract::MechanicElementAbstract(Board& owner, ElementType elementType) : board(owner), type(elementType) {
+MechanicElementAbstract::MechanicElementAbstract(Board& owner, ElementType elementType)
+    : board(owner), type(elementType) {
     board.grid.AddMechanic(*this);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+
 #include "board/elements/element_abstract.h"
 #include "board/mechanics/mechanic_interface.h"
 

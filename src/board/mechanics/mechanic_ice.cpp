@@ -1,6 +1,7 @@
 #include "board/mechanics/mechanic_ice.h"
 
 #include <utility>
+
 #include "board/board.h"
 #include "engine/base/random.h"
 

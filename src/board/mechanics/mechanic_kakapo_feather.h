@@ -10,7 +10,8 @@ public:
     explicit MechanicKakapoFeather(Board& owner) : MechanicSpawnableAbstract(owner, ElementType::KAKAPO_FEATHER) {}
 
     IElement* CreateKakapo(KakapoColor color);
-    /// Lifts a random kakapo and gives it; null when none has a cell above it. The cascade's next pass plays the routes.
+    /// Lifts a random kakapo and gives it; null when none has a cell above it. The cascade's next pass plays the
+    /// routes.
     IElement* FindKakapo();
     void clear() override;
 

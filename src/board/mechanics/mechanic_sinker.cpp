@@ -1,6 +1,7 @@
 #include "board/mechanics/mechanic_sinker.h"
 
 #include <utility>
+
 #include "board/board.h"
 #include "board/elements/travellers/sinkers.h"
 

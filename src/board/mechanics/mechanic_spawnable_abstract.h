@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+
 #include "board/grid.h"
 #include "board/mechanics/mechanic_element_abstract.h"
 
@@ -9,7 +10,8 @@ namespace quillo {
 /// The mechanic of a kind that a level may have come in from an edge. Nothing spawns while it is retained.
 class MechanicSpawnableAbstract : public MechanicElementAbstract {
 public:
-    MechanicSpawnableAbstract(Board& owner, ElementType elementType, SpawningBorder border = SpawningBorder::TOP) : MechanicElementAbstract(owner, elementType), spawningBorder(border) {}
+    MechanicSpawnableAbstract(Board& owner, ElementType elementType, SpawningBorder border = SpawningBorder::TOP)
+        : MechanicElementAbstract(owner, elementType), spawningBorder(border) {}
 
     MechanicSpawnableAbstract* asSpawnable() final { return this; }
 

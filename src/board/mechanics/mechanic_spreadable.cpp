@@ -30,10 +30,12 @@ void MechanicSpreadableAbstract::SpreadFrom(ElementSpreadableAbstract& originEle
         spreadElements.push_back(spread->toElementData());
     }
     if (replacements.empty()) return;
-    board.view->SpreadElements(originElement.token(), spreadElements, replaceElements, [this, replacements] { replace(replacements); });
+    board.view->SpreadElements(originElement.token(), spreadElements, replaceElements,
+                               [this, replacements] { replace(replacements); });
 }
 
-// Queued only now: the command runs its whole queue for any caller, and would land these while they were still in the air.
+// Queued only now: the command runs its whole queue for any caller, and would land these while they were still in the
+// air.
 void MechanicSpreadableAbstract::replace(std::span<const Replacement> replacements) {
     bool anyQueued = false;
     for (const auto& [token, spread] : replacements) {
@@ -57,7 +59,8 @@ IElement* MechanicClamPearl::CreateSpread() {
 IElement* MechanicGeyser::CreateSpread() {
     const int draw = engine::random().range(0, 100);
     if (draw < kStripePercent) return board.creator.createRandomStripeBooster();
-    return board.creator.createBooster(draw < kStripePercent + kDiagonalsPercent ? BoosterType::DIAGONALS : BoosterType::SQUARE);
+    return board.creator.createBooster(draw < kStripePercent + kDiagonalsPercent ? BoosterType::DIAGONALS
+                                                                                 : BoosterType::SQUARE);
 }
 
 }  // namespace quillo

@@ -19,7 +19,8 @@ void MechanicSpreadingGrass::Spread(Grid::Elements source, Grid::Elements destin
     if (Elements().empty()) return;
     bool touchesGrass = false;
     for (const IElement* element : source) {
-        if (element) board.grid.ForEachElementCell(*element, [&](CellHolder cell) { touchesGrass |= hasGrass(cell.rc); });
+        if (element)
+            board.grid.ForEachElementCell(*element, [&](CellHolder cell) { touchesGrass |= hasGrass(cell.rc); });
     }
     if (touchesGrass) Spread(destination);
 }

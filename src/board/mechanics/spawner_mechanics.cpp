@@ -1,6 +1,7 @@
 #include "board/mechanics/spawner_mechanics.h"
 
 #include <algorithm>
+
 #include "board/board.h"
 #include "board/elements/containers/dispensers.h"
 #include "engine/base/random.h"
@@ -12,14 +13,17 @@ void MechanicSurpriseBox::setBoosterProbability(float value) {
 }
 
 IElement* MechanicSurpriseBox::createSurprise() {
-    static constexpr std::array kBoosters{BoosterType::STRIPE_VERTICAL, BoosterType::STRIPE_HORIZONTAL, BoosterType::SQUARE};
-    if (engine::random().range(0.0f, 1.0f) >= boosterProbability) return board.creator.getElementInstance(ElementType::BLOCKER_COCOS);
+    static constexpr std::array kBoosters{BoosterType::STRIPE_VERTICAL, BoosterType::STRIPE_HORIZONTAL,
+                                          BoosterType::SQUARE};
+    if (engine::random().range(0.0f, 1.0f) >= boosterProbability)
+        return board.creator.getElementInstance(ElementType::BLOCKER_COCOS);
     return board.creator.createBooster(kBoosters[engine::random().range(0, static_cast<int>(kBoosters.size()))]);
 }
 
 int MechanicFireflyJar::unitsInPlay() const {
     int fireflies = 0;
-    for (const ElementAbstract* jar : Elements()) fireflies += static_cast<const ElementFireflyJar*>(jar)->GetFireflyCount();
+    for (const ElementAbstract* jar : Elements())
+        fireflies += static_cast<const ElementFireflyJar*>(jar)->GetFireflyCount();
     return fireflies;
 }
 

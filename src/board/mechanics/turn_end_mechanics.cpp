@@ -1,6 +1,7 @@
 #include "board/mechanics/turn_end_mechanics.h"
 
 #include <algorithm>
+
 #include "board/elements/cycles/element_spider.h"
 #include "board/elements/cycles/element_torch.h"
 #include "board/elements/pieces/element_color_changing.h"

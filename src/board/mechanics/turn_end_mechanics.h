@@ -18,7 +18,8 @@ private:
 /// Has the flowers that a turn left alone grow back.
 class MechanicChargingFlower final : public MechanicElementAbstract {
 public:
-    explicit MechanicChargingFlower(Board& owner) : MechanicElementAbstract(owner, ElementType::BLOCKER_CHARGING_FLOWER) {}
+    explicit MechanicChargingFlower(Board& owner)
+        : MechanicElementAbstract(owner, ElementType::BLOCKER_CHARGING_FLOWER) {}
 
 private:
     bool onRetain() override;
@@ -28,7 +29,8 @@ private:
 /// Has the lit lanterns that a turn left alone go dark. It spawns throughout.
 class MechanicPaperLanternLamp final : public MechanicSpawnableAbstract {
 public:
-    explicit MechanicPaperLanternLamp(Board& owner) : MechanicSpawnableAbstract(owner, ElementType::PAPER_LANTERN_LAMP) {}
+    explicit MechanicPaperLanternLamp(Board& owner)
+        : MechanicSpawnableAbstract(owner, ElementType::PAPER_LANTERN_LAMP) {}
 
 private:
     bool isSpawningEnabled() const override { return true; }

@@ -7,10 +7,10 @@
 #include "core/player/player_subjects.h"
 #include "core/player/timer_utils.h"
 #include "core/services/stats_manager.h"
+#include "core/util/saturated.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
-#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "platform/calendar.h"
 #include "platform/preferences.h"
@@ -209,7 +209,8 @@ void Player::SetBoosterAsset(BoosterType boosterType, int amount) {
 }
 
 void Player::AddBoosterAsset(BoosterType boosterType, int additionalAmount) {
-    if (additionalAmount != 0) SetBoosterAsset(boosterType, saturatedSum(GetBoosterAsset(boosterType), additionalAmount));
+    if (additionalAmount != 0)
+        SetBoosterAsset(boosterType, saturatedSum(GetBoosterAsset(boosterType), additionalAmount));
 }
 
 void Player::IncreaseBoosterAsset(BoosterType boosterType, int delta) {

@@ -11,13 +11,15 @@ namespace log = engine::log;
 void ADManage::onStart() {
     if (Instance() != this) return;
     platform::Adverts& adverts = platform::adverts();
-    adverts.rewarded.subscribe(*this, [this](const std::string& placement) { RewardedVideoAdRewardedEvent(placement); });
+    adverts.rewarded.subscribe(*this,
+                               [this](const std::string& placement) { RewardedVideoAdRewardedEvent(placement); });
     adverts.closed.subscribe(*this, [this] { RewardedVideoAdClosedEvent(); });
     adverts.opened.subscribe(*this, [] { log::debug("[ADManage] opened"); });
     adverts.started.subscribe(*this, [] { log::debug("[ADManage] started"); });
     adverts.ended.subscribe(*this, [] { log::debug("[ADManage] ended"); });
     adverts.availabilityChanged.subscribe(*this, [](bool ready) { log::debug("[ADManage] available: {}", ready); });
-    adverts.clicked.subscribe(*this, [](const std::string& placement) { log::debug("[ADManage] clicked: {}", placement); });
+    adverts.clicked.subscribe(*this,
+                              [](const std::string& placement) { log::debug("[ADManage] clicked: {}", placement); });
     adverts.showFailed.subscribe(*this, [](const std::string& error) { log::info("[ADManage] not shown: {}", error); });
     adverts.start(platform::settings().adsKey);
 }

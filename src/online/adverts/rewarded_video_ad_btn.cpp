@@ -1,9 +1,9 @@
 #include "online/adverts/rewarded_video_ad_btn.h"
 
 #include "core/player/player.h"
+#include "core/util/saturated.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
-#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/button.h"
@@ -26,8 +26,8 @@ namespace {
 using RewardType = RewardedVideoAdBtn::RewardType;
 
 constexpr std::pair<std::string_view, RewardType> kRewardTypes[] = {
-    {"Start", RewardType::Start}, {"Over", RewardType::Over},           {"Win", RewardType::Win},
-    {"Lives", RewardType::Lives}, {"Sign", RewardType::Sign},           {"Turntable", RewardType::Turntable},
+    {"Start", RewardType::Start},     {"Over", RewardType::Over}, {"Win", RewardType::Win},
+    {"Lives", RewardType::Lives},     {"Sign", RewardType::Sign}, {"Turntable", RewardType::Turntable},
     {"watchAd", RewardType::watchAd},
 };
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "engine/inject/view.h"
 
 namespace quillo {

@@ -1,6 +1,7 @@
 #include "rooms/meters/gem_meter_view.h"
 
 #include <cmath>
+
 #include "core/player/player.h"
 #include "core/player/player_subjects.h"
 #include "core/util/vosk_util.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+
 #include "core/observer.h"
 #include "core/popups/popup_view.h"
 #include "engine/routine/routine.h"

@@ -1,6 +1,7 @@
 #include "rooms/meters/life_meter_view.h"
 
 #include <fmt/format.h>
+
 #include "core/player/player.h"
 #include "core/player/player_subjects.h"
 #include "engine/inject/container.h"

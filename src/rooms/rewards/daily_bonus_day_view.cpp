@@ -1,11 +1,12 @@
 #include "rooms/rewards/daily_bonus_day_view.h"
 
 #include <algorithm>
+
 #include "core/player/player.h"
 #include "core/player/timer_utils.h"
+#include "core/util/saturated.h"
 #include "core/util/vosk_util.h"
 #include "engine/base/log.h"
-#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"

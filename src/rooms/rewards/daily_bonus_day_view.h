@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/popups/popup_view.h"
 
 namespace quillo {

@@ -1,6 +1,5 @@
 #pragma once
 
-
 namespace quillo {
 
 class Player;

@@ -1,6 +1,7 @@
 #include "rooms/rewards/quillo_infinite_life_popup.h"
 
 #include <fmt/format.h>
+
 #include "core/player/timer_utils.h"
 #include "core/util/vosk_util.h"
 #include "engine/resources/fields.h"

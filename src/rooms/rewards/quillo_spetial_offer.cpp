@@ -1,6 +1,7 @@
 #include "rooms/rewards/quillo_spetial_offer.h"
 
 #include <fmt/format.h>
+
 #include "core/player/player.h"
 #include "core/player/timer_utils.h"
 #include "core/util/vosk_util.h"

@@ -1,6 +1,7 @@
 #include "rooms/shops/booster_offer.h"
 
 #include <algorithm>
+
 #include "core/localization/quillo_text_localization.h"
 #include "rooms/shops/booster_item_view.h"
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <span>
+
 #include "core/booster_type.h"
 
 namespace quillo {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+
 #include "core/booster_type.h"
 #include "core/popups/popup_view.h"
 #include "engine/render/sprite.h"

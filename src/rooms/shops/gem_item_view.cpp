@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+
 #include "core/player/player.h"
 #include "core/popups/popup_command.h"
 #include "core/services/stats_manager.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/inject/view.h"
 #include "rooms/shops/item_data.h"
 

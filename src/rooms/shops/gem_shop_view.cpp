@@ -1,6 +1,7 @@
 #include "rooms/shops/gem_shop_view.h"
 
 #include <algorithm>
+
 #include "core/player/player.h"
 #include "core/util/vosk_util.h"
 #include "engine/resources/fields.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "core/popups/popup_view.h"
 #include "engine/routine/routine.h"
 

@@ -3,15 +3,27 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
 #include "core/booster_type.h"
 
 namespace quillo {
 
 /// The store's products. Each is named as its product id.
 enum class ItemTag {
-    mygems1001, mygems1002, mygems1003, mygems1004, mygems1005, mygems1006,
-    mypack1001, mypack1002, mypack1003, mypack1004, mypack1005, mypack1006,
-    mysale1001, mybank1002,
+    mygems1001,
+    mygems1002,
+    mygems1003,
+    mygems1004,
+    mygems1005,
+    mygems1006,
+    mypack1001,
+    mypack1002,
+    mypack1003,
+    mypack1004,
+    mypack1005,
+    mypack1006,
+    mysale1001,
+    mybank1002,
 };
 
 inline constexpr std::pair<std::string_view, ItemTag> kItemTags[] = {

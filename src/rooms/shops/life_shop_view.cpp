@@ -1,6 +1,7 @@
 #include "rooms/shops/life_shop_view.h"
 
 #include <algorithm>
+
 #include "core/localization/quillo_text_localization.h"
 #include "core/player/player.h"
 #include "core/util/vosk_util.h"

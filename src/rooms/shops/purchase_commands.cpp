@@ -18,7 +18,8 @@ void GemPurchaseCommand::inject(engine::Injector& injector) {
 
 void GemPurchaseCommand::Execute(const GemItemData& data) {
     player->SetGems(saturatedSum(player->Gems(), data.amount));
-    for (const BoosterItemData& item : data.boosters) player->IncreaseBoosterAsset(item.boosterType, item.boosterAmount);
+    for (const BoosterItemData& item : data.boosters)
+        player->IncreaseBoosterAsset(item.boosterType, item.boosterAmount);
     popupDismissCommand->Execute(false);
     popupGemPurchaseCongratsCommand->Open(data);
     databaseManager->SaveSelfData();

@@ -2,6 +2,7 @@
 
 #include <string_view>
 #include <vector>
+
 #include "core/popups/popup_view.h"
 #include "engine/render/sprite.h"
 #include "rooms/shops/item_data.h"

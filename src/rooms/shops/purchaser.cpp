@@ -52,7 +52,8 @@ bool Purchaser::BuyProductID(const std::string& productId) {
     }
     const platform::StoreProduct* product = platform::store().find(productId);
     if (!product) {
-        log::info("IAP->BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
+        log::info(
+            "IAP->BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
         return false;
     }
     log::debug("IAP->Purchasing product asychronously: '{0}'", productId);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+
 #include "core/util/singleton.h"
 #include "engine/routine/routine.h"
 

@@ -1,6 +1,7 @@
 #include "board/elements/blockers/element_color_flower.h"
 
 #include <algorithm>
+
 #include "board/board.h"
 
 namespace quillo {

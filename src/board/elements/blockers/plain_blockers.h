@@ -28,7 +28,8 @@ public:
 /// Stays for good.
 class ElementBlockerStoneHead final : public ElementResistibleAbstract {
 public:
-    explicit ElementBlockerStoneHead(Board& owner) : ElementResistibleAbstract(owner, ElementType::BLOCKER_STONE_HEAD, 0) {}
+    explicit ElementBlockerStoneHead(Board& owner)
+        : ElementResistibleAbstract(owner, ElementType::BLOCKER_STONE_HEAD, 0) {}
 
 private:
     bool canClear() const override { return false; }

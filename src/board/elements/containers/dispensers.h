@@ -7,7 +7,8 @@ namespace quillo {
 /// Gives a unit of its goal for every hit, and stays for good.
 class ElementBlockerDjembeDrum final : public ElementResistibleAbstract {
 public:
-    explicit ElementBlockerDjembeDrum(Board& owner) : ElementResistibleAbstract(owner, ElementType::BLOCKER_DJEMBE_DRUM, 0) {}
+    explicit ElementBlockerDjembeDrum(Board& owner)
+        : ElementResistibleAbstract(owner, ElementType::BLOCKER_DJEMBE_DRUM, 0) {}
 
 private:
     bool canClear() const override { return false; }

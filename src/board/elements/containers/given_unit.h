@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "board/elements/element.h"
 
 namespace quillo {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+
 #include "board/board.h"
 #include "board/elements/containers/given_unit.h"
 

@@ -21,7 +21,8 @@ class QuilloElementBookshelf final : public ElementResistibleAbstract {
 public:
     static constexpr int MAX_BOOKS = std::tuple_size_v<ShelfBooks>;
 
-    explicit QuilloElementBookshelf(Board& owner) : ElementResistibleAbstract(owner, ElementType::BOOKSHELF, MAX_BOOKS) {}
+    explicit QuilloElementBookshelf(Board& owner)
+        : ElementResistibleAbstract(owner, ElementType::BOOKSHELF, MAX_BOOKS) {}
 
     ElementSize Size() const override { return {2, 1}; }
     /// The number of books on it.

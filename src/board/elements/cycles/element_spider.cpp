@@ -1,6 +1,7 @@
 #include "board/elements/cycles/element_spider.h"
 
 #include <utility>
+
 #include "board/board.h"
 #include "engine/base/random.h"
 

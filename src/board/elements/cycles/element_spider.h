@@ -28,7 +28,8 @@ class ElementSpiderPlank final : public ElementResistibleAbstract {
 public:
     static constexpr int MAX_CHARGE = 2;
 
-    explicit ElementSpiderPlank(Board& owner) : ElementResistibleAbstract(owner, ElementType::SPIDER_PLANK, MAX_CHARGE) {}
+    explicit ElementSpiderPlank(Board& owner)
+        : ElementResistibleAbstract(owner, ElementType::SPIDER_PLANK, MAX_CHARGE) {}
 
     ElementData toElementData() const override;
     void OnRemoveComplete() override;

@@ -27,7 +27,8 @@ class ElementChargingFlower final : public ElementRechargingAbstract {
 public:
     static constexpr int MAX_CHARGE = 2;
 
-    explicit ElementChargingFlower(Board& owner) : ElementRechargingAbstract(owner, ElementType::BLOCKER_CHARGING_FLOWER, MAX_CHARGE) {}
+    explicit ElementChargingFlower(Board& owner)
+        : ElementRechargingAbstract(owner, ElementType::BLOCKER_CHARGING_FLOWER, MAX_CHARGE) {}
 };
 
 /// Falls with the pieces. One hit lights it, and a second collects it unless it has gone dark again.
@@ -37,7 +38,8 @@ public:
     static constexpr int LIGHT_OFF = 1;
     static constexpr int ColorsMax = 4;
 
-    explicit ElementPaperLanternLamp(Board& owner) : ElementRechargingAbstract(owner, ElementType::PAPER_LANTERN_LAMP, LIGHT_OFF) {}
+    explicit ElementPaperLanternLamp(Board& owner)
+        : ElementRechargingAbstract(owner, ElementType::PAPER_LANTERN_LAMP, LIGHT_OFF) {}
 
     bool IsMovable() const override { return true; }
     /// Draws its colour.

@@ -1,6 +1,7 @@
 #include "board/elements/pieces/element_bee.h"
 
 #include <utility>
+
 #include "board/board.h"
 
 namespace quillo {

@@ -15,7 +15,8 @@ public:
     void activate(IElement* activator, std::optional<CellRC> rc) override;
 
 protected:
-    ElementBoosterAbstract(Board& owner, ElementType elementType, BoosterType booster) : ElementAbstract(owner, elementType), kind(booster) {}
+    ElementBoosterAbstract(Board& owner, ElementType elementType, BoosterType booster)
+        : ElementAbstract(owner, elementType), kind(booster) {}
 
 private:
     bool onHit(const HitSender& sender) final;
@@ -30,7 +31,8 @@ public:
     explicit ElementBooster(Board& owner) : ElementBoosterAbstract(owner, Element, Booster) {}
 };
 
-using ElementBoosterStripeHorizontal = ElementBooster<ElementType::BOOSTER_STRIPE_HORIZONTAL, BoosterType::STRIPE_HORIZONTAL>;
+using ElementBoosterStripeHorizontal =
+    ElementBooster<ElementType::BOOSTER_STRIPE_HORIZONTAL, BoosterType::STRIPE_HORIZONTAL>;
 using ElementBoosterStripeVertical = ElementBooster<ElementType::BOOSTER_STRIPE_VERTICAL, BoosterType::STRIPE_VERTICAL>;
 using ElementBoosterDiagonals = ElementBooster<ElementType::BOOSTER_DIAGONALS, BoosterType::DIAGONALS>;
 using ElementBoosterSquare = ElementBooster<ElementType::BOOSTER_SQUARE, BoosterType::SQUARE>;
@@ -39,7 +41,8 @@ using QuilloElementBoosterFlyer = ElementBooster<ElementType::BOOSTER_FLYER, Boo
 /// The booster that clears every element of its own colour.
 class ElementBoosterSuperColor final : public ElementBoosterAbstract, public IElementColorable {
 public:
-    explicit ElementBoosterSuperColor(Board& owner) : ElementBoosterAbstract(owner, ElementType::BOOSTER_SUPER_COLOR, BoosterType::SUPER_COLOR) {}
+    explicit ElementBoosterSuperColor(Board& owner)
+        : ElementBoosterAbstract(owner, ElementType::BOOSTER_SUPER_COLOR, BoosterType::SUPER_COLOR) {}
 
     IElementColorable* asColorable() override { return this; }
     void onInstantiated() override;

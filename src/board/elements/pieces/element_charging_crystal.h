@@ -10,7 +10,8 @@ class ElementChargingCrystal final : public ElementChargeableAbstract, public IE
 public:
     static constexpr int MAX_CHARGE = 1;
 
-    explicit ElementChargingCrystal(Board& owner) : ElementChargeableAbstract(owner, ElementType::CHARGING_CRYSTAL, MAX_CHARGE), boosterSquare(owner) {}
+    explicit ElementChargingCrystal(Board& owner)
+        : ElementChargeableAbstract(owner, ElementType::CHARGING_CRYSTAL, MAX_CHARGE), boosterSquare(owner) {}
 
     IElementColorable* asColorable() override { return this; }
     bool IsMovable() const override { return true; }

@@ -30,7 +30,8 @@ void ElementColorChanging::release() {
 void ElementColorChanging::resetColor() {
     SetColor(board.creator.EnsureColor(nextColor));
     nextColor = Color();
-    for (int draws = 0; draws < kMaxColorDraws && nextColor == Color(); ++draws) nextColor = board.creator.RandomColor();
+    for (int draws = 0; draws < kMaxColorDraws && nextColor == Color(); ++draws)
+        nextColor = board.creator.RandomColor();
     SetElementActive();
     CompleteChange();
 }

@@ -1,6 +1,7 @@
 #include "board/elements/spreaders/element_bubble.h"
 
 #include <utility>
+
 #include "board/board.h"
 
 namespace quillo {

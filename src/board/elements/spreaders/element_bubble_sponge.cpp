@@ -12,7 +12,8 @@ void ElementBubbleSponge::discharge(ElementData&) {
         for (const IElement* target : board.grid.ListElements()) {
             const bool isPiece = target->Type() == ElementType::SIMPLE;
             if (isPiece != atPieces || target->GetContainer()) continue;
-            static_cast<ElementBubble*>(board.creator.getElementInstance(ElementType::BUBBLE))->Fly(token(), target->Holder());
+            static_cast<ElementBubble*>(board.creator.getElementInstance(ElementType::BUBBLE))
+                ->Fly(token(), target->Holder());
             if (++sent == MAX_BUBBLE_SPREADS) return;
         }
     }

@@ -6,14 +6,16 @@ namespace quillo {
 
 class MechanicSpreadableAbstract;
 
-/// Stays for good. Hit at charge 0, it waits for the end of the turn, then recharges and turns plain pieces into its spread.
+/// Stays for good. Hit at charge 0, it waits for the end of the turn, then recharges and turns plain pieces into its
+/// spread.
 class ElementSpreadableAbstract : public ElementChargeableAbstract {
 public:
     /// How many pieces one spread replaces.
     int GetSpreadQuantity() const { return spreadQuantity; }
 
 protected:
-    ElementSpreadableAbstract(Board& owner, ElementType elementType, int fullCharge, int maxSpreads) : ElementChargeableAbstract(owner, elementType, fullCharge), spreadQuantity(maxSpreads) {}
+    ElementSpreadableAbstract(Board& owner, ElementType elementType, int fullCharge, int maxSpreads)
+        : ElementChargeableAbstract(owner, elementType, fullCharge), spreadQuantity(maxSpreads) {}
 
 private:
     virtual MechanicSpreadableAbstract& mechanic() const = 0;
@@ -32,7 +34,8 @@ public:
     static constexpr int MAX_CHARGE = 1;
     static constexpr int MAX_PEARL_SPREADS = 3;
 
-    explicit ElementClam(Board& owner) : ElementSpreadableAbstract(owner, ElementType::CLAM, MAX_CHARGE, MAX_PEARL_SPREADS) {}
+    explicit ElementClam(Board& owner)
+        : ElementSpreadableAbstract(owner, ElementType::CLAM, MAX_CHARGE, MAX_PEARL_SPREADS) {}
 
 private:
     MechanicSpreadableAbstract& mechanic() const override;
@@ -44,7 +47,8 @@ public:
     static constexpr int MAX_CHARGE = 2;
     static constexpr int MAX_SPREADS = 2;
 
-    explicit ElementGeyser(Board& owner) : ElementSpreadableAbstract(owner, ElementType::GEYSER, MAX_CHARGE, MAX_SPREADS) {}
+    explicit ElementGeyser(Board& owner)
+        : ElementSpreadableAbstract(owner, ElementType::GEYSER, MAX_CHARGE, MAX_SPREADS) {}
 
     ElementSize Size() const override { return ElementSize::Double; }
 

@@ -1,6 +1,7 @@
 #include "board/elements/substates/element_spreading_grass.h"
 
 #include <utility>
+
 #include "board/board.h"
 
 namespace quillo {

@@ -6,7 +6,8 @@ namespace quillo {
 
 /// Whether an element that is cleared strikes the jelly or honey under it: boosters, what matches, and coconuts do.
 inline bool strikesFloor(const HitSender& sender) {
-    return sender.booster || (sender.element && (sender.element->asMatchable() || sender.element->Type() == ElementType::BLOCKER_COCOS));
+    return sender.booster ||
+           (sender.element && (sender.element->asMatchable() || sender.element->Type() == ElementType::BLOCKER_COCOS));
 }
 
 /// A floor tile that takes one or two clears above it.

@@ -18,7 +18,8 @@ ElementData ElementKakapo::toElementData() const {
 
 void ElementKakapoFeather::clear(bool visible) {
     if (InState() || IsPooled()) return;
-    if (const IElement* kakapo = board.mechanics->kakapoFeather.FindKakapo()) board.view->SetElementTarget(token(), kakapo->token());
+    if (const IElement* kakapo = board.mechanics->kakapoFeather.FindKakapo())
+        board.view->SetElementTarget(token(), kakapo->token());
     ElementSimpleAbstract::clear(visible);
 }
 

@@ -78,7 +78,7 @@ void GridPopulator::validateGrid() {
             IElement* piece = grid.getElement(token);
             IElement* top = grid.getTopElement(rc);
             // A piece under a chain matches as if it stood there itself; under any other cover it never does.
-            if (!piece || (top != piece && !(top->asMatchable() && top->asCageable()->getProtegee() == piece)))
+            if (!piece || (top != piece && (!top->asMatchable() || top->asCageable()->getProtegee() != piece)))
                 continue;
             if (!grid.HasMatches(piece, top)) continue;
 

@@ -41,7 +41,7 @@ bool playCampaign() {
         "The end, before level {}, after {} games.\nRooms finished, and before which level: {}\nPopups: {}\nWarnings "
         "and errors: {}\n",
         Playthrough::nextLevel(), player.gamesPlayed, player.roomsFinished, player.popupsSeen, problems);
-    return problems == 0 && Playthrough::nextLevel() > QuilloConst::LEVELCOUNT &&
+    return problems == 0 && Playthrough::nextLevel() == QuilloConst::LEVELCOUNT &&
            player.roomsFinished.contains(std::to_string(QuilloConst::ROOMCOUNT));
 }
 

@@ -126,7 +126,7 @@ void MoveJudge::weighFloor(CellRC rc) {
     }
 
     const bool sinks = top.Type() == SINKER_TURTLE || top.Type() == SINKER_SNAIL || top.Type() == EGG;
-    if (!sinks || !(servesGoal(top) || (top.Type() == EGG && isWanted({EGG_NEST})))) return;
+    if (!sinks || (!servesGoal(top) && (top.Type() != EGG || !isWanted({EGG_NEST})))) return;
     for (CellRC below = rc.down(); grid.hasCell(below); below = below.down()) {
         const IElement* element = grid.getTopElement(below);
         if (element && element->Type() == EGG_NEST) break;

@@ -49,7 +49,7 @@ std::vector<int> Economy::prices(const RoomDesign& room) const {
 
     // The tutorial's floor takes nearly all of a new player's coins, so that the next item waits for the first win.
     const auto sharesBudget = [&](const ItemDesign& item) {
-        return !item.star && !(isFirst && item.purchaseOrder == 1);
+        return !item.star && (!isFirst || item.purchaseOrder != 1);
     };
     double shares = 0;
     for (const ItemDesign& item : room.items) shares += sharesBudget(item) ? item.piece->cost : 0;

@@ -4,6 +4,7 @@
 
 #include "board/board.h"
 #include "board_view/grid_view.h"
+#include "core/popups/quillo_shroud_view.h"
 #include "engine/skeleton/skeleton.h"
 #include "engine/ui/image.h"
 #include "match/hud/goal_view.h"
@@ -336,6 +337,21 @@ TEST_F(ElementViews, ALeapingSpiderIsReportedWhateverBecomesOfItsNewPlank) {
         if (fate != Plank::HasNoView) EXPECT_THAT(scene().viewMismatches(), IsEmpty());
     }
     EXPECT_EQ(expectProblem("has no view"), 1);
+}
+
+TEST_F(ElementViews, ADepartingButterflyIsAboveTheBoardButUnderAPopup) {
+    start({.board = "u .2 u u / u LEPERA1 u u" + kFooter});
+    IElement& element = *grid().getTopElement(CellRC{1, 1});
+    ASSERT_EQ(viewOf(element).elementType, BUTTERFLY);
+    const engine::Node& butterfly = viewOf(element).node();
+    strike(element);
+    driver().wait(0.5);
+    EXPECT_GT(butterfly.sortingOrder(), 0);
+
+    QuilloShroudView::FadeIn();
+    driver().frames();
+    EXPECT_TRUE(butterfly.activeInHierarchy());
+    EXPECT_EQ(butterfly.sortingOrder(), std::nullopt);
 }
 
 TEST_F(ElementViews, AReusedBeeKeepsOneTimer) {

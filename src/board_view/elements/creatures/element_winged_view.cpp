@@ -1,5 +1,6 @@
 #include "board_view/elements/creatures/element_winged_view.h"
 
+#include "core/popups/quillo_shroud_view.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
@@ -39,6 +40,11 @@ void ElementWingedView::flyOff(std::string_view animation, engine::Callback then
             .join(tween::moveLocalY(node(), point.y, kLegSeconds).ease(leg.easeY));
     }
     flight.insert(flight.duration() - kVanishSeconds, tween::scale(node(), 0, kVanishSeconds).ease(Ease::InBack))
+        .onUpdate([this] {
+            // The flight can outlast the level, and must not cross the popup that ends it.
+            const auto& shroud = QuilloShroudView::instance;
+            if (shroud && shroud->GetVisible()) node().setSortingOrder(std::nullopt);
+        })
         .onComplete(std::move(then));
 }
 

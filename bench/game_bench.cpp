@@ -11,6 +11,7 @@
 #include "engine/audio/mixer.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/stage.h"
+#include "rooms/decor/quillo_room_stuff_selector_view.h"
 #include "rooms/quillo_room_root.h"
 #include "support/measure.h"
 #include "support/programs.h"
@@ -240,15 +241,24 @@ Figures still() {
         game->tap("Accept");
         game->wait(10);
     };
+    const auto furnished = [](Session& game) { game.enterRoom(QuilloConst::ROOMCOUNT); };
+    // Until the star item is bought its marker bobs, and the room is not still.
+    const auto withoutMarker = [&](Session& game) {
+        furnished(game);
+        while (auto* marker = engine::stage().find<QuilloRoomStuffSelectorView>()) {
+            marker->node().destroy();
+            game->wait(0.1f);
+        }
+    };
     const auto hinting = [](Session& game) {
         game.enterLevel();
         game->wait(10);
     };
     return {
         {"still: the splash", load(splash), "% of a core", kStillPercent},
-        {"still: a furnished room", load([](Session& game) { game.enterRoom(QuilloConst::ROOMCOUNT); }), "% of a core",
-         kStillPercent},
+        {"still: a furnished room", load(withoutMarker), "% of a core", kStillPercent},
         {"still: a board", load(&Session::enterLevel), "% of a core", kStillPercent},
+        {"animated: a furnished room's star marker", load(furnished), "% of a core"},
         {"animated: a room with its markers bobbing", load([](Session& game) { game.enterRoom(1); }), "% of a core"},
         {"animated: a board showing its hint", load(hinting), "% of a core"}};
 }

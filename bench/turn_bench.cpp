@@ -22,14 +22,18 @@ std::string plainLevel(int moves, TestLevel::Goal goal) {
     return level.json();
 }
 
-std::string endlessLevel() {
-    return plainLevel(1'000'000'000, {"ELEMENT_01", 1'000'000'000});
+/// Few enough turns that `longLevel` does not end.
+constexpr int kTurns = 1000;
+
+std::string longLevel() {
+    constexpr int kMostAllowed = 9999;
+    return plainLevel(kMostAllowed, {"ELEMENT_01", kMostAllowed});
 }
 
 /// From the swap to the board at rest, with every frame between and whatever boosters come up. The aim is 200 us.
 void turnWithCascade(benchmark::State& state) {
     const bot::HeadlessRun run;
-    bot::HeadlessMatch match(endlessLevel());
+    bot::HeadlessMatch match(longLevel());
     bot::Bot player(bot::Strategy::Random, 1);
     match.settle();
 
@@ -48,12 +52,12 @@ void turnWithCascade(benchmark::State& state) {
     state.counters["frames"] = {static_cast<double>(engine::frameCount() - firstFrame),
                                 benchmark::Counter::kAvgIterations};
 }
-BENCHMARK(turnWithCascade)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(turnWithCascade)->Iterations(kTurns)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 /// One pass that lets pieces fall into three gaps and spawns three more. The aim is no allocation.
 void fillingPass(benchmark::State& state) {
     const bot::HeadlessRun run;
-    bot::HeadlessMatch match(endlessLevel());
+    bot::HeadlessMatch match(longLevel());
     Grid& grid = match.board().grid;
     match.settle();
 

@@ -1,4 +1,5 @@
 #include "support/game/economy_test.h"
+#include "support/platform/time_zone.h"
 
 namespace quillo {
 namespace {
@@ -105,6 +106,18 @@ TEST_F(OfferJourney, AClockSetBackRenewsAYoungOfferAndHidesAnOldOne) {
     run("clock -200000");
     visit();
     EXPECT_THAT(screen::popups(), ElementsAre("SP_ONE_POPUP"));
+}
+
+TEST_F(OfferJourney, TheAutumnClockChangeDoesNotEndTheOffer) {
+    const TimeZone berlin("Europe/Berlin");
+    options.now = *platform::parseIsoTime("2026-10-22T12:45:00Z");
+    visit();
+    run("clock 216000");  // 02:45 in summer time
+    visit();
+    run("clock 1800");  // 02:15 in winter time
+    visit();
+    EXPECT_TRUE(canTap("ClickTag"));
+    EXPECT_THAT(screen::popups(), IsEmpty());
 }
 
 TEST_F(OfferJourney, BuyingTheOfferEndsItForGood) {

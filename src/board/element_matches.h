@@ -6,6 +6,10 @@
 
 namespace quillo {
 
+/// The size of the smallest match, and of the smallest that leaves a booster.
+inline constexpr std::size_t MATCH_3 = 3;
+inline constexpr std::size_t MATCH_FOUR = 4;
+
 enum class MatchShape {
     NONE,
     VERTICAL,

@@ -4,20 +4,20 @@
 
 namespace quillo {
 
-namespace {
-
-constexpr std::size_t kMatchLength = 3;
-
 /// Consecutive set bits of a mask.
-struct Run {
+struct ElementMatchesFinder::Run {
     int start = 0;
     int length = 0;
 
     int last() const { return start + length - 1; }
     bool endsAt(int position) const { return position == start || position == last(); }
-    std::uint32_t mask() const { return ((1u << length) - 1) << start; }
+    bool holds(int position) const { return position >= start && position <= last(); }
     explicit operator bool() const { return length > 0; }
 };
+
+namespace {
+
+using Run = ElementMatchesFinder::Run;
 
 /// The whole run that a set bit lies in.
 Run runAround(std::uint32_t mask, int bit) {
@@ -35,11 +35,11 @@ Run FindMatch3(std::uint32_t mask) {
 
 const ElementMatches& ElementMatchesFinder::Find(IElement& pattern) {
     elementMatches.Clear();
-    if (!grid.hasCell(pattern.RC()) || gatherGroup(pattern) < kMatchLength) return elementMatches;
+    if (!grid.hasCell(pattern.RC()) || gatherGroup(pattern) < MATCH_3) return elementMatches;
 
     findLines(pattern);
     if (!elementMatches.Contains(&pattern)) elementMatches.Clear();
-    if (elementMatches.size() <= kMatchLength) findSquare();
+    if (elementMatches.size() <= MATCH_3) findSquare();
     if (!elementMatches.Contains(&pattern)) elementMatches.Clear();
     return elementMatches;
 }
@@ -69,12 +69,11 @@ std::size_t ElementMatchesFinder::gatherGroup(IElement& pattern) {
 
 void ElementMatchesFinder::findLines(IElement& pattern) {
     const CellRC at = pattern.RC();
-    const auto holds = [](Run run, int position) { return (run.mask() >> position & 1) != 0; };
 
     // The horizontal run: the pattern's own, or else the topmost in another row.
     int row = at.row;
     Run horizontal = FindMatch3(rowElements[row]);
-    if (!holds(horizontal, at.column)) {
+    if (!horizontal.holds(at.column)) {
         horizontal = {};
         for (int other = 0; other < grid.RowCount() && !horizontal; ++other) {
             if (other == at.row) continue;
@@ -83,10 +82,10 @@ void ElementMatchesFinder::findLines(IElement& pattern) {
         }
     }
     if (horizontal) {
-        addRow(row, horizontal.mask());
+        addRow(row, horizontal);
         elementMatches.Shape = MatchShape::HORIZONTAL;
-    } else if (const Run vertical = FindMatch3(columnElements[at.column]); holds(vertical, at.row)) {
-        addColumn(at.column, vertical.mask());
+    } else if (const Run vertical = FindMatch3(columnElements[at.column]); vertical.holds(at.row)) {
+        addColumn(at.column, vertical);
         elementMatches.Shape = MatchShape::VERTICAL;
         return;
     }
@@ -95,7 +94,7 @@ void ElementMatchesFinder::findLines(IElement& pattern) {
     for (int column = horizontal.start; column <= lastColumn; ++column) {
         const Run vertical = FindMatch3(columnElements[column]);
         if (!vertical) continue;
-        addColumn(column, vertical.mask());
+        addColumn(column, vertical);
         const bool isTee = horizontal.endsAt(column) != vertical.endsAt(row);
         elementMatches.Shape = !horizontal ? MatchShape::VERTICAL : isTee ? MatchShape::TEE_SHAPE : MatchShape::L_SHAPE;
         return;
@@ -111,23 +110,18 @@ void ElementMatchesFinder::findSquare() {
         const int column = std::countr_zero(blocks);
         elementMatches.Clear();
         elementMatches.Shape = MatchShape::SQUARE;
-        for (const int each : {row, row + 1}) addRow(each, runAround(rowElements[each], column).mask());
-        for (const int each : {column, column + 1}) addColumn(each, runAround(columnElements[each], row).mask());
+        for (const int each : {row, row + 1}) addRow(each, runAround(rowElements[each], column));
+        for (const int each : {column, column + 1}) addColumn(each, runAround(columnElements[each], row));
         return;
     }
 }
 
-void ElementMatchesFinder::addRow(int row, std::uint32_t columns) {
-    for (; columns; columns &= columns - 1) add({row, std::countr_zero(columns)});
+void ElementMatchesFinder::addRow(int row, Run columns) {
+    grid.GetTopRowElements({row, columns.start}, columns.length, elementMatches);
 }
 
-void ElementMatchesFinder::addColumn(int column, std::uint32_t rows) {
-    for (; rows; rows &= rows - 1) add({std::countr_zero(rows), column});
-}
-
-void ElementMatchesFinder::add(CellRC rc) {
-    IElement* element = grid.getTopElement(rc);
-    if (!elementMatches.Contains(element)) elementMatches.push_back(element);
+void ElementMatchesFinder::addColumn(int column, Run rows) {
+    grid.GetTopColumnElements({rows.start, column}, rows.length, elementMatches);
 }
 
 std::span<const ElementMatches> ElementMatchesFinder::FindAll() {

@@ -15,6 +15,8 @@ namespace quillo {
 /// column, then looks there for a run of three, a run crossing it, or a block of two by two.
 class ElementMatchesFinder {
 public:
+    struct Run;
+
     explicit ElementMatchesFinder(Grid& searched) : grid(searched) {}
 
     /// The match that the pattern belongs to, possibly empty. Valid until the next search.
@@ -32,9 +34,8 @@ private:
     std::size_t gatherGroup(IElement& pattern);
     void findLines(IElement& pattern);
     void findSquare();
-    void addRow(int row, std::uint32_t columns);
-    void addColumn(int column, std::uint32_t rows);
-    void add(CellRC rc);
+    void addRow(int row, Run columns);
+    void addColumn(int column, Run rows);
     void visit(IElement* element);
 
     Grid& grid;
@@ -44,8 +45,8 @@ private:
     std::span<IElement* const> filter;
     ElementMatches elementMatches;
     ElementList matchedElements;
-    std::vector<ElementMatches>
-        elementMatchesList;  ///< Only the first `matchCount` are results; the rest keep their room.
+    /// Only the first `matchCount` are results; the rest keep their room.
+    std::vector<ElementMatches> elementMatchesList;
     std::size_t matchCount = 0;
 };
 

@@ -112,13 +112,19 @@ void Grid::ForEachTop(const Predicate& visit) const {
     }
 }
 
-void Grid::ForRandomTop(const Predicate& visit) const {
+void Grid::ForRandomCell(const std::function<bool(CellRC)>& visit) const {
     CellRCList cells = activeCells;
     engine::random().shuffle(cells);
     for (const CellRC rc : cells) {
-        IElement* element = getTopElement(rc);
-        if (element && !visit(*element)) return;
+        if (!visit(rc)) return;
     }
+}
+
+void Grid::ForRandomTop(const Predicate& visit) const {
+    ForRandomCell([&](CellRC rc) {
+        IElement* element = getTopElement(rc);
+        return !element || visit(*element);
+    });
 }
 
 void Grid::ForRandomElement(const Predicate& visit) const {
@@ -156,6 +162,25 @@ ElementList Grid::findTopElements(int max, const Predicate& predicate) const {
     return elements;
 }
 
+void Grid::addTopElement(CellRC rc, ElementList& collection) const {
+    IElement* element = getTopElement(rc);
+    if (element && std::ranges::count(collection, element) == 0) collection.push_back(element);
+}
+
+void Grid::GetTopRowElements(CellRC rc, int count, ElementList& collection) const {
+    for (int i = 0; i < count; ++i) addTopElement({rc.row, rc.column + i}, collection);
+}
+
+void Grid::GetTopColumnElements(CellRC rc, int count, ElementList& collection) const {
+    for (int i = 0; i < count; ++i) addTopElement({rc.row + i, rc.column}, collection);
+}
+
+void Grid::AcceptNextToCell(const std::function<void(IElement&)>& visitor, CellHolder cell) const {
+    for (const CellRC step : Directions) {
+        if (IElement* element = getElement(cell.rc + step, cell.layer)) visitor(*element);
+    }
+}
+
 IElement* Grid::VisitNextElement(CellRC rc, const Predicate& visit) const {
     auto directions = Directions;
     engine::random().shuffle(directions);
@@ -183,7 +208,7 @@ bool Grid::AssertClearableCell(CellRC rc) const {
 }
 
 GridData Grid::toGridData() const {
-    GridData data{rowCount, columnCount};
+    GridData data{.rowCount = rowCount, .columnCount = columnCount, .elements = toElementData()};
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
             const CellRC rc{row, column};
@@ -201,10 +226,15 @@ GridData Grid::toGridData() const {
             });
         }
     }
-    for (const IElement* element : registered) {
-        if (ContainsElement(element)) data.elements.push_back(element->toElementData());
-    }
     return data;
+}
+
+std::vector<ElementData> Grid::toElementData() const {
+    std::vector<ElementData> elements;
+    for (const IElement* element : registered) {
+        if (ContainsElement(element)) elements.push_back(element->toElementData());
+    }
+    return elements;
 }
 
 }  // namespace quillo

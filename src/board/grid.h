@@ -87,7 +87,9 @@ public:
 
     /// Visits the top element of each cell that has one, in the order of ActiveCells, until `visit` gives false.
     void ForEachTop(const Predicate& visit) const;
-    /// The same in random order.
+    /// Visits the cells that exist in random order, until `visit` gives false.
+    void ForRandomCell(const std::function<bool(CellRC)>& visit) const;
+    /// ForEachTop in random order.
     void ForRandomTop(const Predicate& visit) const;
     /// Visits ListElements until `visit` gives false.
     void ForRandomElement(const Predicate& visit) const;
@@ -97,6 +99,11 @@ public:
     ElementList findTopElements(const Predicate& predicate) const;
     /// Up to `max` of them, drawn at random.
     ElementList findTopElements(int max, const Predicate& predicate) const;
+    /// Adds the top elements of `count` cells, from `rc` rightwards or downwards, that the collection lacks.
+    void GetTopRowElements(CellRC rc, int count, ElementList& collection) const;
+    void GetTopColumnElements(CellRC rc, int count, ElementList& collection) const;
+    /// Visits the elements beside the holder on its layer, in the order of Directions.
+    void AcceptNextToCell(const std::function<void(IElement&)>& visitor, CellHolder cell) const;
     /// The first of the four neighbouring top elements, in random order, for which `visit` gives true.
     IElement* VisitNextElement(CellRC rc, const Predicate& visit) const;
 
@@ -125,6 +132,8 @@ public:
     bool AssertClearableCell(CellRC rc) const;
 
     GridData toGridData() const;
+    /// The snapshots of the elements on the board, oldest first.
+    std::vector<ElementData> toElementData() const;
 
     // Activity and input.
 
@@ -154,6 +163,8 @@ public:
     void HitActiveElements(Elements elementList, const HitSender& sender);
     /// Strikes every match. Elements deleted before this call may be handed out again from now on.
     void HitAllMatches();
+    /// Activates all elements of a match, or none when it is empty or one of them is busy or off the board.
+    bool SetCombinationActive(const ElementMatches& matches);
     /// Strikes a match and its neighbours and leaves the booster that it earns, unless one of its elements is busy.
     void TryHitCombination(const ElementMatches& matches);
     /// The booster that a match earns, not yet placed, or null.
@@ -196,10 +207,12 @@ private:
         bool isHole = false;
     };
 
-    const Cell& cellAt(CellRC rc) const { return cellArray[rc.row + rc.column * rowCount]; }
-    Cell& cellAt(CellRC rc) { return cellArray[rc.row + rc.column * rowCount]; }
+    int ToArrayIndex(CellRC rc) const { return rc.row + rc.column * rowCount; }
+    const Cell& cellAt(CellRC rc) const { return cellArray[ToArrayIndex(rc)]; }
+    Cell& cellAt(CellRC rc) { return cellArray[ToArrayIndex(rc)]; }
     IElement*& slotAt(CellHolder holder) { return cellAt(holder.rc).layers[static_cast<std::size_t>(holder.layer)]; }
     void place(IElement& element, CellHolder holder);
+    void addTopElement(CellRC rc, ElementList& collection) const;
     void markSideElements();
     void mergeSources(const ElementMatches& matches, ElementActivity& activity);
 

@@ -9,20 +9,23 @@ namespace quillo {
 
 namespace {
 
+/// A tee or an L of so many earns a super colour in place of a square bomb.
+constexpr std::size_t kSuperColorCrossing = 7;
+
 /// A line of four earns the stripe that crosses it.
 BoosterType boosterFor(const ElementMatches& matches) {
     const std::size_t count = matches.size();
-    if (count < 4) return BoosterType::NONE;
+    if (count < MATCH_FOUR) return BoosterType::NONE;
     switch (matches.Shape) {
         case MatchShape::SQUARE:
             return BoosterType::FLYER;
         case MatchShape::VERTICAL:
-            return count == 4 ? BoosterType::STRIPE_HORIZONTAL : BoosterType::SUPER_COLOR;
+            return count == MATCH_FOUR ? BoosterType::STRIPE_HORIZONTAL : BoosterType::SUPER_COLOR;
         case MatchShape::HORIZONTAL:
-            return count == 4 ? BoosterType::STRIPE_VERTICAL : BoosterType::SUPER_COLOR;
+            return count == MATCH_FOUR ? BoosterType::STRIPE_VERTICAL : BoosterType::SUPER_COLOR;
         case MatchShape::TEE_SHAPE:
         case MatchShape::L_SHAPE:
-            return count < 7 ? BoosterType::SQUARE : BoosterType::SUPER_COLOR;
+            return count < kSuperColorCrossing ? BoosterType::SQUARE : BoosterType::SUPER_COLOR;
         default:
             return BoosterType::SUPER_COLOR;
     }
@@ -83,15 +86,21 @@ void Grid::HitAllMatches() {
     for (const ElementMatches& matches : board.finder.FindAll()) TryHitCombination(matches);
 }
 
-void Grid::TryHitCombination(const ElementMatches& matches) {
+bool Grid::SetCombinationActive(const ElementMatches& matches) {
     const auto isFree = [this](const IElement* element) { return element->IsPassive() && ContainsElement(element); };
-    if (matches.empty() || !std::ranges::all_of(matches, isFree)) return;
+    if (matches.empty() || !std::ranges::all_of(matches, isFree)) return false;
+    for (IElement* element : matches) element->SetElementActive();
+    return true;
+}
+
+void Grid::TryHitCombination(const ElementMatches& matches) {
+    if (!SetCombinationActive(matches)) return;
 
     // A chain is struck with its match, but its piece stays: it strikes no neighbours and does not merge.
     ElementActivity* activity = board.activities.Create("Matches");
     sources.clear();
     for (IElement* element : matches) {
-        mark(element, activity);
+        activity->Add(element);
         if (element->Type() != ElementType::JELLY_CHAIN) sources.push_back(element);
     }
     markSideElements();

@@ -8,8 +8,7 @@ namespace quillo {
 /// A board with nothing around it but doubles.
 ///
 /// A picture lists the rows from the top with " / " between them, and a row's cell descriptors with spaces between
-/// them;
-/// "-" is an empty cell.
+/// them; "-" is an empty cell.
 class TestBoard : public Board {
 public:
     explicit TestBoard(std::string_view picture, Timing timing = Timing::Later, std::vector<int> colors = {});

@@ -200,6 +200,22 @@ TEST_F(BoardTest, ASurpriseBoxHoldsWhatTheLevelsOddsSay) {
     }
 }
 
+TEST_F(BoardTest, AWeakPlankStaysInASpidersDrawOnlyBehindAStrongOne) {
+    const std::pair<const char*, std::set<std::string>> cases[] = {
+        {"PLN2 SPDPLN1 PLN0", {"PLN2[SPD] PLN1 PLN0", "PLN2 PLN1[SPD] PLN0"}},
+        {"PLN0 SPDPLN1 PLN2", {"PLN0 PLN1 PLN2[SPD]"}},
+    };
+    for (const auto& [before, outcomes] : cases) {
+        std::set<std::string> seen;
+        for (int boards = 0; boards < 40; ++boards) {
+            TestBoard board(before);
+            board.nextTurn();
+            seen.insert(board.picture());
+        }
+        EXPECT_EQ(seen, outcomes);
+    }
+}
+
 TEST_F(BoardTest, SpreadersReplaceNoMoreThanTheirShare) {
     TestBoard board("m0 - GSR9 .1 .2 .3 .4 / u - - .2 .3 .4 .5");
     board.blast({0, 0});

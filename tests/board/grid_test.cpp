@@ -1,3 +1,6 @@
+#include "board/cell_text.h"
+#include "board/grid_path.h"
+#include "board/mechanics/mechanics.h"
 #include "board_test.h"
 #include "support/board/board_consistency.h"
 
@@ -51,6 +54,44 @@ TEST_F(BoardTest, AnActivityAsksForOnePassAfterItsLastReport) {
     }
     board.grid.SetElementActionComplete(Token::create());
     EXPECT_EQ(findInconsistencies(board), "");
+}
+
+TEST_F(BoardTest, AClearedElementHasLeftItsCellWhenItsActivityCompletes) {
+    TestBoard board(".1");
+    std::string seen;
+    ElementActivity* activity = board.activities.Create("clear");
+    activity->OnComplete([&] { seen = board.picture(); });
+    activity->Add(board.at(0, 0));
+    board.at(0, 0)->clear(true);
+    board.settle();
+    EXPECT_EQ(seen, "-");
+}
+
+TEST_F(BoardTest, RowsAndColumnsAreGatheredWithoutGapsOrRepeats) {
+    TestBoard board(".1 - FRUPLA _ / .2 - - .3");
+    ElementList found;
+    board.grid.GetTopRowElements({0, 0}, 9, found);
+    board.grid.GetTopColumnElements({-1, 0}, 3, found);
+    EXPECT_EQ(found, (ElementList{board.at(0, 0), board.at(0, 2), board.at(1, 0)}));
+}
+
+TEST_F(BoardTest, AddressesHaveATextAndADistance) {
+    const CellHolder floor{3, 4, ElementLayer::SUBSTATE};
+    EXPECT_EQ(toString(floor.rc), "(row:3 col:4)");
+    EXPECT_EQ(toString(floor), "CellHolder (row:3, column:4, layer:SUBSTATE)");
+    EXPECT_EQ(toString(ElementSize{2, 1}), "ElementSize(2,1)");
+    EXPECT_FLOAT_EQ((GridPath{floor, {1, 6, ElementLayer::TOP}}.Distance()), 3);
+}
+
+TEST_F(BoardTest, AMechanicThatIsResetLeavesItsElementsAlone) {
+    TestBoard board("g0 g1 .1");
+    MechanicChargingFlower& flowers = board.mechanics->chargingFlower;
+    const ElementAbstract& flower = *flowers.Elements().back();
+    flowers.reset();
+    board.nextTurn();
+    EXPECT_EQ(board.picture(), "g0 g1 .1");
+    EXPECT_FALSE(flowers.Contains(flower));
+    EXPECT_EQ(flowers.findReplaceElement(), board.at(0, 2));
 }
 
 TEST_F(BoardTest, MechanicsWaitForTheBoardToRest) {

@@ -59,6 +59,8 @@ void ElementAbstract::SetActionComplete() {
     life.isActive = false;
     life.isReserved = false;
     const bool leaves = std::exchange(life.state, EState::NONE) == EState::CLEARING;
+    // What its activity does on completion must not find it on the board.
+    if (leaves) board.grid.RemoveElement(this);
     life.inactivated = board.grid.EndActivity(*this);
     if (leaves) {
         board.grid.DeleteElement(this);

@@ -10,7 +10,7 @@ bool ElementMatchableAbstract::onHit(const HitSender& sender) {
 
     // The pieces of any larger match merge into its booster instead.
     const bool isLine = matches->Shape == MatchShape::VERTICAL || matches->Shape == MatchShape::HORIZONTAL;
-    clear(isLine && matches->size() <= 3);
+    clear(isLine && matches->size() <= MATCH_3);
     return true;
 }
 

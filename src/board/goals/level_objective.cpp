@@ -26,12 +26,12 @@ int GetFlyerGoalPriority(const LevelGoal* goal) {
 
 }  // namespace
 
-void LevelObjectiveInterface::clear() {
+void LevelObjectiveAbstract::clear() {
     goalsList.clear();
     flyerGoalsList.clear();
 }
 
-void LevelObjectiveInterface::setGoal(GoalDescriptor descriptor, int amount) {
+void LevelObjectiveAbstract::setGoal(GoalDescriptor descriptor, int amount) {
     goalsList.emplace_back(descriptor, amount);
     flyerGoalsList.clear();
     for (const LevelGoal& goal : goalsList) {
@@ -41,27 +41,30 @@ void LevelObjectiveInterface::setGoal(GoalDescriptor descriptor, int amount) {
     }
 }
 
-void LevelObjectiveInterface::ResetGoalProgress() {
+void LevelObjectiveAbstract::ResetGoalProgress() {
     for (LevelGoal& goal : goalsList) goal.ResetFact();
 }
 
-const LevelGoal* LevelObjectiveInterface::FindGoal(const GoalDescriptor& descriptor) const {
+const LevelGoal* LevelObjectiveAbstract::FindGoal(const GoalDescriptor& descriptor) const {
     const auto goal = std::ranges::find_if(goalsList, [&](const LevelGoal& each) { return each.accepts(descriptor); });
     return goal == goalsList.end() ? nullptr : &*goal;
 }
 
-std::optional<GoalData> LevelObjectiveInterface::MeasureGoal(const GoalDescriptor& descriptor) {
+std::optional<GoalData> LevelObjectiveAbstract::MeasureGoal(const GoalDescriptor& descriptor) {
     for (LevelGoal& goal : goalsList) {
-        if (!goal.accepts(descriptor)) continue;
-        goal.AddFact(1);
-        GoalData result = goal.ToGoalData();
-        result.delta = 1;
-        return result;
+        if (goal.accepts(descriptor)) return UpdateGoal(goal);
     }
     return std::nullopt;
 }
 
-LevelObjectiveData LevelObjectiveInterface::ToLevelObjectiveData() const {
+GoalData LevelObjectiveAbstract::UpdateGoal(LevelGoal& goal) {
+    goal.AddFact(DELTA_RESULT);
+    GoalData result = goal.ToGoalData();
+    result.delta = DELTA_RESULT;
+    return result;
+}
+
+LevelObjectiveData LevelObjectiveAbstract::ToLevelObjectiveData() const {
     LevelObjectiveData data{objectiveType, {}};
     for (const LevelGoal& goal : goalsList) data.goals.push_back(goal.ToGoalData());
     return data;

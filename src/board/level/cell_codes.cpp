@@ -85,7 +85,7 @@ IElement* SetTorch(const CodeUse& use) {
 
 /// The plank takes up a spider that is in its cell, caged or not.
 IElement* SetSpiderPlank(const CodeUse& use) {
-    auto* plank = static_cast<ElementSpiderPlank*>(charged<SPIDER_PLANK>(use));
+    ElementSpiderPlank* plank = use.board.mechanics->spider.CreateSpiderPlank(parseNumber(use.text));
     IElement* top = use.board.grid.getTopElement(use.rc);
     IElementCageable* cage = top ? top->asCageable() : nullptr;
     if (auto* spider = dynamic_cast<ElementSpider*>(cage ? cage->getProtegee() : top)) {
@@ -94,10 +94,6 @@ IElement* SetSpiderPlank(const CodeUse& use) {
         plank->SetSpider(*spider);
     }
     return plank;
-}
-
-IElement* SetSpreadingGrass(const CodeUse& use) {
-    return use.board.mechanics->spreadingGrass.createGrass();
 }
 
 IElement* SetPaperLanternLamp(const CodeUse& use) {
@@ -173,7 +169,7 @@ constexpr CellCode kCellCodes[] = {
     {"GSR", listed<&Mechanics::geyser>, kPaired},
     {"SPD", listed<&Mechanics::spider>},
     {"PLN", SetSpiderPlank, kPaired},
-    {"SPRDJ", SetSpreadingGrass},
+    {"SPRDJ", listed<&Mechanics::spreadingGrass>},
     {"JP", charged<JELLY_CHAIN>, kPaired},
     {"FRUPLA", plain<FRUIT_PLATE>},
     {"STNDBL", charged<STONE_ROCK>, kPaired},

@@ -175,9 +175,13 @@ void LevelConfig::LoadText(std::string_view text, std::string_view source) {
     layout = record.text("layout");
 
     data = std::move(loaded);
+    InitObjective();
+    isLoaded = true;
+}
+
+void LevelConfig::InitObjective() {
     objective.clear();
     for (const GoalStruct& goal : data.goals) objective.setGoal(goal.descriptor, goal.amount);
-    isLoaded = true;
 }
 
 }  // namespace quillo

@@ -63,6 +63,8 @@ public:
     }
 
 private:
+    void InitObjective();
+
     LevelConfigData data;
     std::string layout;
     LevelObjectiveBasket objective;

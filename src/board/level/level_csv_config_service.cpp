@@ -51,7 +51,7 @@ bool LevelCSVConfigService::startLevel() {
     const LevelConfigData& levelData = LevelConfig::current().Data();
     board->player->Moves = std::max(1, levelData.moves);
     configureSpawnableMechanic(levelData.spawnableMechanic);
-    board->mechanics->surpriseBox.setBoosterProbability(levelData.surpriseBoxMechanic.boosterProbability);
+    configureSurpriseMechanic(levelData.surpriseBoxMechanic);
     createHandBoosterAssets(board->player->LevelNumber);
     return true;
 }
@@ -81,6 +81,10 @@ void LevelCSVConfigService::configureSpawnableMechanic(const SpawnableMechanic& 
     mechanic->setProbability(data.probability);
     mechanic->setConcurrentLimit(data.concurrentLimit);
     for (const int column : data.exceptColumns) mechanic->setColumnSpawnable(column, false);
+}
+
+void LevelCSVConfigService::configureSurpriseMechanic(const SurpriseBoxMechanic& data) {
+    board->mechanics->surpriseBox.setBoosterProbability(data.boosterProbability);
 }
 
 void LevelCSVConfigService::createHandBoosterAssets(int levelNumber) {

@@ -31,6 +31,7 @@ public:
 
 private:
     void configureSpawnableMechanic(const SpawnableMechanic& data);
+    void configureSurpriseMechanic(const SurpriseBoxMechanic& data);
     void createHandBoosterAssets(int levelNumber);
 
     engine::ContextView* contextView = nullptr;

@@ -4,7 +4,7 @@
 
 namespace quillo {
 
-bool tryToClimb(Board& board, IElement& climber) {
+bool TryRouteElement(Board& board, IElement& climber) {
     if (!climber.Holder().IsValid()) return false;
     CellRC rc = climber.RC().up();
     while (rc.IsValid() && !board.grid.cellExists(rc)) rc = rc.up();

@@ -14,16 +14,22 @@ bool MechanicButterfly::onRetain() {
 }
 
 void MechanicButterfly::onRelease() {
-    forEachListed([this](ElementAbstract& butterfly) {
-        if (tryToClimb(board, butterfly)) movedButterflies.push_back(butterfly.token());
-    });
-
-    const float chance = engine::random().range(0.0f, 1.0f);
-    for (int column = 0; column < board.grid.ColumnCount(); ++column) spawnInColumn(column, chance);
-
+    MoveElements();
+    SpawnElements();
     if (board.routes.Count() == 0) return;
     activateRoutedElements(board);
     board.view->onElementMoved(false);
+}
+
+void MechanicButterfly::MoveElements() {
+    forEachListed([this](ElementAbstract& butterfly) {
+        if (TryRouteElement(board, butterfly)) movedButterflies.push_back(butterfly.token());
+    });
+}
+
+void MechanicButterfly::SpawnElements() {
+    const float chance = engine::random().range(0.0f, 1.0f);
+    for (int column = 0; column < board.grid.ColumnCount(); ++column) spawnInColumn(column, chance);
 }
 
 void MechanicButterfly::spawnInColumn(int column, float chance) {
@@ -46,10 +52,14 @@ void MechanicButterfly::spawnInColumn(int column, float chance) {
     board.routes.addRoutePoint(butterfly);
 }
 
+bool MechanicButterfly::CheckElementOnQuit(const IElement& butterfly) const {
+    return butterfly.IsPassive() && isAtTop(board, butterfly) &&
+           std::ranges::count(movedButterflies, butterfly.token()) == 0;
+}
+
 void MechanicButterfly::clear() {
     forEachListed([this](ElementAbstract& butterfly) {
-        if (butterfly.IsActive() || !isAtTop(board, butterfly)) return;
-        if (std::ranges::count(movedButterflies, butterfly.token()) > 0) return;
+        if (!CheckElementOnQuit(butterfly)) return;
 
         unlist(butterfly);
         butterfly.SetElementActive();

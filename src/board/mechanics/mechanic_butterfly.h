@@ -15,7 +15,11 @@ public:
 private:
     bool onRetain() override;
     void onRelease() override;
+    void MoveElements();
+    void SpawnElements();
     void spawnInColumn(int column, float chance);
+    /// Whether it rests in its column's top cell and did not climb at the end of the last turn.
+    bool CheckElementOnQuit(const IElement& butterfly) const;
 
     std::vector<Token> movedButterflies;
 };

@@ -32,4 +32,13 @@ void MechanicElementAbstract::unlist(ElementAbstract& element) {
     if (std::erase(elements, &element) > 0) element.listedBy = nullptr;
 }
 
+void MechanicElementAbstract::reset() {
+    forEachListed([this](ElementAbstract& element) { unlist(element); });
+}
+
+IElement* MechanicElementAbstract::findReplaceElement() const {
+    const ElementList pieces = board.grid.findReplaceableElements(1);
+    return pieces.empty() ? nullptr : pieces.front();
+}
+
 }  // namespace quillo

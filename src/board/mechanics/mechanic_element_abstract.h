@@ -8,18 +8,23 @@
 namespace quillo {
 
 /// The mechanic of one kind of element: it makes them, and lists them until they are deleted.
-class MechanicElementAbstract : public MechanicInterface {
+class MechanicElementAbstract : public MechanicAbstract {
 public:
     ElementType elementType() const { return type; }
     std::span<ElementAbstract* const> Elements() const { return elements; }
+    bool Contains(const ElementAbstract& element) const { return element.listedBy == this; }
 
     /// A listed element, not yet placed, at full charge and, if its kind has colours, in a random one.
-    ElementAbstract* createElement() { return createListed(type); }
+    virtual ElementAbstract* createElement() { return createListed(type); }
     ElementAbstract* createElement(int charge);
     ElementAbstract* createElement(ElementColor color);
 
     /// Stops tracking the element. Deleting it does this too.
     void unlist(ElementAbstract& element);
+    void reset() final;
+
+    /// A plain piece drawn from the whole board, or null.
+    IElement* findReplaceElement() const;
 
 protected:
     /// Registers with the grid, which releases mechanics in the order in which they were made.

@@ -12,7 +12,10 @@ constexpr int kMaxFreezingTries = 81;
 }  // namespace
 
 void MechanicIce::onRelease() {
-    if (std::exchange(iceIsRetained, false)) return;
+    if (!std::exchange(iceIsRetained, false)) spreadIce();
+}
+
+void MechanicIce::spreadIce() {
     IElement* piece = findFreezingElement();
     if (!piece) return;
 

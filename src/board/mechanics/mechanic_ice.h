@@ -16,6 +16,7 @@ public:
 
 private:
     void onRelease() override;
+    void spreadIce();
     IElement* findFreezingElement() const;
 
     bool iceIsRetained = false;

@@ -2,30 +2,42 @@
 
 namespace quillo {
 
-class Board;
 class MechanicSpawnableAbstract;
 
 /// A rule that acts once at the end of a turn, if something retained it during that turn.
 class MechanicInterface {
 public:
-    MechanicInterface(const MechanicInterface&) = delete;
-    MechanicInterface& operator=(const MechanicInterface&) = delete;
     virtual ~MechanicInterface() = default;
 
-    bool Retain() const { return isRetained; }
-    void retain() {
+    virtual bool Retain() const = 0;
+    virtual void retain() = 0;
+    /// Acts, if it was retained.
+    virtual void release() = 0;
+    /// Forgets the elements that it tracks. They stay where they are.
+    virtual void reset() = 0;
+
+    /// Null for a mechanic that spawns nothing.
+    virtual MechanicSpawnableAbstract* asSpawnable() { return nullptr; }
+};
+
+/// Keeps the flag between a mechanic's retain and its release, and calls a hook at each.
+class MechanicAbstract : public MechanicInterface {
+public:
+    MechanicAbstract(const MechanicAbstract&) = delete;
+    MechanicAbstract& operator=(const MechanicAbstract&) = delete;
+
+    bool Retain() const final { return isRetained; }
+    void retain() final {
         if (!isRetained) isRetained = onRetain();
     }
-    void release() {
+    void release() final {
         if (!isRetained) return;
         isRetained = false;
         onRelease();
     }
 
-    virtual MechanicSpawnableAbstract* asSpawnable() { return nullptr; }
-
 protected:
-    MechanicInterface() = default;
+    MechanicAbstract() = default;
 
     /// Gives whether the mechanic wants to be released.
     virtual bool onRetain() { return true; }

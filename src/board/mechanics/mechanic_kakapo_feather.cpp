@@ -18,18 +18,22 @@ IElement* MechanicKakapoFeather::FindKakapo() {
     engine::random().shuffle(kakapoGroup);
     for (const Token token : kakapoGroup) {
         IElement* kakapo = board.grid.getElement(token);
-        if (!kakapo || !tryToClimb(board, *kakapo)) continue;
+        if (!kakapo || !TryRouteElement(board, *kakapo)) continue;
         activateRoutedElements(board);
         return kakapo;
     }
     return nullptr;
 }
 
+bool MechanicKakapoFeather::CheckKakapoOnQuit(const IElement& kakapo) const {
+    return kakapo.IsPassive() && !board.routes.Contains(&kakapo) && isAtTop(board, kakapo);
+}
+
 void MechanicKakapoFeather::clear() {
     std::erase_if(kakapoGroup, [this](Token token) {
         IElement* kakapo = board.grid.getElement(token);
         if (!kakapo) return true;
-        if (kakapo->IsActive() || board.routes.Contains(kakapo) || !isAtTop(board, *kakapo)) return false;
+        if (!CheckKakapoOnQuit(*kakapo)) return false;
         kakapo->clear(true);
         return true;
     });

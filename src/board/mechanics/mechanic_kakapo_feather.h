@@ -16,6 +16,9 @@ public:
     void clear() override;
 
 private:
+    /// Whether it has come to rest in its column's top cell.
+    bool CheckKakapoOnQuit(const IElement& kakapo) const;
+
     std::vector<Token> kakapoGroup;
 };
 

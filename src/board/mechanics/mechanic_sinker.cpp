@@ -25,20 +25,28 @@ void MechanicSinker::clear() {
 
 IElement* MechanicEggNest::CreateNest(int charge) {
     auto* nest = static_cast<ElementEggNest*>(board.creator.createResistibleElement(ElementType::EGG_NEST, charge));
-    if (nest->isFull()) nestsToRemove.push_back(nest->token());
+    MarkNestToRemove(*nest);
     return nest;
+}
+
+void MechanicEggNest::MarkNestToRemove(const ElementEggNest& nest) {
+    if (nest.isFull()) nestsToRemove.push_back(nest.token());
+}
+
+ElementEggNest* MechanicEggNest::FindNestBelowEgg(const IElement& egg) const {
+    return dynamic_cast<ElementEggNest*>(board.grid.getTopElement(egg.RC().down()));
 }
 
 void MechanicEggNest::clear() {
     forEachListed([this](ElementAbstract& egg) {
         if (egg.IsActive() || !egg.Holder().IsValid()) return;
-        auto* nest = dynamic_cast<ElementEggNest*>(board.grid.getTopElement(egg.RC().down()));
+        ElementEggNest* nest = FindNestBelowEgg(egg);
         if (!nest && !isAtBottom(egg)) return;
 
         collect(egg);
         if (!nest || nest->isFull()) return;
         nest->CatchEgg();
-        if (nest->isFull()) nestsToRemove.push_back(nest->token());
+        MarkNestToRemove(*nest);
     });
 }
 

@@ -10,9 +10,6 @@ namespace quillo {
 /// The mechanic of a kind that a level may have come in from an edge. Nothing spawns while it is retained.
 class MechanicSpawnableAbstract : public MechanicElementAbstract {
 public:
-    MechanicSpawnableAbstract(Board& owner, ElementType elementType, SpawningBorder border = SpawningBorder::TOP)
-        : MechanicElementAbstract(owner, elementType), spawningBorder(border) {}
-
     MechanicSpawnableAbstract* asSpawnable() final { return this; }
 
     /// The most that may exist at once; 0 for no limit.
@@ -32,6 +29,9 @@ public:
     virtual void clear() {}
 
 protected:
+    MechanicSpawnableAbstract(Board& owner, ElementType elementType, SpawningBorder border = SpawningBorder::TOP)
+        : MechanicElementAbstract(owner, elementType), spawningBorder(border) {}
+
     virtual bool isSpawningEnabled() const { return !Retain(); }
     /// How many units of its goal the listed elements will still give, and which goal that is.
     virtual int unitsInPlay() const { return static_cast<int>(Elements().size()); }

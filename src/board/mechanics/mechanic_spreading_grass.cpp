@@ -4,8 +4,8 @@
 
 namespace quillo {
 
-IElement* MechanicSpreadingGrass::createGrass() {
-    IElement* grass = createElement();
+ElementAbstract* MechanicSpreadingGrass::createElement() {
+    ElementAbstract* grass = MechanicElementAbstract::createElement();
     board.MeasureGoal(grass->goalDescriptor(), true);
     return grass;
 }
@@ -39,7 +39,7 @@ void MechanicSpreadingGrass::Spread(Grid::Elements destination) {
 void MechanicSpreadingGrass::Spread(CellRC rc) {
     const CellHolder floor{rc, ElementLayer::SUBSTATE};
     if (board.grid.getElement(floor)) return;
-    IElement* grass = createGrass();
+    IElement* grass = createElement();
     board.grid.setElement(grass, floor);
     board.view->onElementCreatingStart(grass->toElementData());
 }

@@ -11,7 +11,7 @@ public:
     explicit MechanicSpreadingGrass(Board& owner) : MechanicElementAbstract(owner, ElementType::SPREADING_GRASS) {}
 
     /// A tile, not yet placed, which counts for the goal at once.
-    IElement* createGrass();
+    ElementAbstract* createElement() override;
 
     void Spread(Grid::Elements source, Grid::Elements destination);
     void Spread(CellRC source, Grid::Elements destination);

@@ -16,13 +16,13 @@ struct Mechanics {
     explicit Mechanics(Board& owner) : board(owner) {}
 
     Board& board;
-    MechanicSinker sinkerTurtle{board, ElementType::SINKER_TURTLE};
-    MechanicSinker sinkerSnail{board, ElementType::SINKER_SNAIL};
+    MechanicSinkerTurtle sinkerTurtle{board};
+    MechanicSinkerSnail sinkerSnail{board};
     MechanicChargingFlower chargingFlower{board};
-    MechanicSpawnableAbstract beeHoney{board, ElementType::BEE};
+    MechanicBeeHoney beeHoney{board};
     MechanicClamPearl clamPearl{board};
     MechanicColorChanging colorChanging{board};
-    MechanicSpawnableAbstract chargingCrystal{board, ElementType::CHARGING_CRYSTAL};
+    MechanicChargingCrystal chargingCrystal{board};
     MechanicSurpriseBox surpriseBox{board};
     MechanicIce ice{board};
     MechanicEggNest eggNest{board};

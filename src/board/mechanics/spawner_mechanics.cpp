@@ -8,6 +8,15 @@
 
 namespace quillo {
 
+void MechanicBeeHoney::spawnBeeHoney(CellRC rc) {
+    const CellHolder floor{rc, ElementLayer::SUBSTATE};
+    if (!board.grid.cellExists(rc) || board.grid.getElement(floor)) return;
+
+    IElement* honey = board.creator.getElementInstance(ElementType::BEE_HONEY);
+    board.grid.setElement(honey, floor);
+    board.view->onElementCreatingStart(honey->toElementData());
+}
+
 void MechanicSurpriseBox::setBoosterProbability(float value) {
     boosterProbability = std::clamp(value, 0.0f, 1.0f);
 }

@@ -4,6 +4,21 @@
 
 namespace quillo {
 
+/// Spawns charging crystals.
+class MechanicChargingCrystal final : public MechanicSpawnableAbstract {
+public:
+    explicit MechanicChargingCrystal(Board& owner) : MechanicSpawnableAbstract(owner, ElementType::CHARGING_CRYSTAL) {}
+};
+
+/// Spawns bees and lays their honey.
+class MechanicBeeHoney final : public MechanicSpawnableAbstract {
+public:
+    explicit MechanicBeeHoney(Board& owner) : MechanicSpawnableAbstract(owner, ElementType::BEE) {}
+
+    /// Lays honey in the cell, if its floor is bare.
+    void spawnBeeHoney(CellRC rc);
+};
+
 /// Spawns surprise boxes and draws what is in them.
 class MechanicSurpriseBox final : public MechanicSpawnableAbstract {
 public:

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "board/board.h"
 #include "board/elements/cycles/element_spider.h"
 #include "board/elements/cycles/element_torch.h"
 #include "board/elements/pieces/element_color_changing.h"
+#include "engine/base/random.h"
 
 namespace quillo {
 
@@ -47,13 +49,34 @@ void MechanicPaperLanternLamp::onRelease() {
     forEachListed<ElementChargeableAbstract>(std::mem_fn(&ElementChargeableAbstract::release));
 }
 
+bool MechanicTorch::CheckAllTorchesAreBurning() const {
+    return std::ranges::all_of(Elements(), isBurning);
+}
+
 void MechanicTorch::onRelease() {
-    torchClearingIsEnabled = std::ranges::all_of(Elements(), isBurning);
+    torchClearingIsEnabled = CheckAllTorchesAreBurning();
     forEachListed([](ElementAbstract& torch) { torch.clear(true); });
 }
 
 void MechanicCalendar::onRelease() {
     forEachListed([](ElementAbstract& calendar) { calendar.clear(true); });
+}
+
+ElementSpiderPlank* MechanicSpider::CreateSpiderPlank(int charge) {
+    return static_cast<ElementSpiderPlank*>(board.creator.createResistibleElement(ElementType::SPIDER_PLANK, charge));
+}
+
+ElementSpiderPlank* MechanicSpider::FindPlankNextToCell(CellHolder holder) const {
+    // A stronger plank puts those seen before it out of the draw; weaker ones seen after it stay in.
+    std::vector<ElementSpiderPlank*> planks;
+    const auto consider = [&planks](IElement& element) {
+        auto* plank = dynamic_cast<ElementSpiderPlank*>(&element);
+        if (!plank || plank->GetSpider()) return;
+        if (!planks.empty() && plank->GetCharge() > planks.front()->GetCharge()) planks.clear();
+        planks.push_back(plank);
+    };
+    board.grid.AcceptNextToCell(consider, holder);
+    return planks.empty() ? nullptr : planks[engine::random().range(0, static_cast<int>(planks.size()))];
 }
 
 void MechanicSpider::onRelease() {

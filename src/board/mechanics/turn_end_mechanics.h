@@ -4,6 +4,8 @@
 
 namespace quillo {
 
+class ElementSpiderPlank;
+
 /// Has the colour-changing pieces that began the turn on the board change at its end. It spawns throughout.
 class MechanicColorChanging final : public MechanicSpawnableAbstract {
 public:
@@ -43,6 +45,7 @@ class MechanicTorch final : public MechanicElementAbstract {
 public:
     explicit MechanicTorch(Board& owner) : MechanicElementAbstract(owner, ElementType::TORCH) {}
 
+    bool CheckAllTorchesAreBurning() const;
     bool isClearingEnabled() const { return torchClearingIsEnabled; }
 
 private:
@@ -64,6 +67,11 @@ private:
 class MechanicSpider final : public MechanicElementAbstract {
 public:
     explicit MechanicSpider(Board& owner) : MechanicElementAbstract(owner, ElementType::SPIDER) {}
+
+    /// A plank, which is not listed.
+    ElementSpiderPlank* CreateSpiderPlank(int charge);
+    /// A plank without a spider beside the holder, drawn with a leaning to the strongest, or null.
+    ElementSpiderPlank* FindPlankNextToCell(CellHolder holder) const;
 
 private:
     void onRelease() override;

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "board/board.h"
+#include "board/cell_text.h"
 #include "board/mechanics/mechanics.h"
 
 namespace quillo {
@@ -31,8 +32,7 @@ std::string findInconsistencies(Board& board) {
     std::string found;
     const auto expect = [&](bool holds, const IElement& element, std::string_view problem) {
         if (holds) return;
-        const CellRC rc = element.LastHolder().rc;
-        found += fmt::format("{} at ({}, {}) {}\n", toString(element.Type()), rc.row, rc.column, problem);
+        found += fmt::format("{} at {} {}\n", toString(element.Type()), toString(element.LastHolder().rc), problem);
     };
 
     std::map<Token, int> holders = countHolders(grid);

@@ -49,7 +49,8 @@ private:
 /// Covers four cells and holds six fruits.
 class ElementFruitPlate final : public ElementDispenserAbstract {
 public:
-    static constexpr int MAX_CHARGE = 5;
+    static constexpr int MAX_FRUITS = 6;
+    static constexpr int MAX_CHARGE = MAX_FRUITS - 1;
 
     explicit ElementFruitPlate(Board& owner) : ElementDispenserAbstract(owner, ElementType::FRUIT_PLATE, MAX_CHARGE) {}
 
@@ -59,7 +60,8 @@ public:
 /// Falls with the pieces and holds three fireflies.
 class ElementFireflyJar final : public ElementDispenserAbstract {
 public:
-    static constexpr int MAX_CHARGE = 2;
+    static constexpr int MAX_FLIES = 3;
+    static constexpr int MAX_CHARGE = MAX_FLIES - 1;
     static constexpr GoalDescriptor fireflyDescriptor{ElementType::FIREFLY};
 
     explicit ElementFireflyJar(Board& owner) : ElementDispenserAbstract(owner, ElementType::FIREFLY_JAR, MAX_CHARGE) {}

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "board/board.h"
-#include "engine/base/random.h"
+#include "board/mechanics/mechanics.h"
 
 namespace quillo {
 
@@ -15,30 +15,13 @@ void ElementSpider::OnRemoveComplete() {
 void ElementSpider::TryToMove() {
     if (!plank || !plank->Holder().IsValid()) return;
     ElementSpiderPlank* from = plank;
-    ElementSpiderPlank* to = FindPlankNextToCell(from->RC());
+    ElementSpiderPlank* to = board.mechanics->spider.FindPlankNextToCell(from->Holder());
     if (!to || to->GetCharge() < from->GetCharge()) return;
 
     SetElementActive();
     from->releaseSpider();
     to->SetSpider(*this);
     board.view->SwapSpiderBetweenPlanks(from->token(), to->token());
-}
-
-ElementSpiderPlank* ElementSpider::FindPlankNextToCell(CellRC rc) const {
-    // A stronger plank puts those seen before it out of the draw; weaker ones seen after it stay in.
-    std::array<ElementSpiderPlank*, Grid::Directions.size()> planks{};
-    int count = 0;
-    int strongest = 0;
-    for (const CellRC step : Grid::Directions) {
-        auto* next = dynamic_cast<ElementSpiderPlank*>(board.grid.getTopElement(rc + step));
-        if (!next || next->GetSpider()) continue;
-        if (next->GetCharge() > strongest) {
-            strongest = next->GetCharge();
-            count = 0;
-        }
-        planks[count++] = next;
-    }
-    return count > 0 ? planks[engine::random().range(0, count)] : nullptr;
 }
 
 ElementData ElementSpiderPlank::toElementData() const {

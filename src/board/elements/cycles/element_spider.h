@@ -18,8 +18,6 @@ public:
 private:
     friend class ElementSpiderPlank;
 
-    ElementSpiderPlank* FindPlankNextToCell(CellRC rc) const;
-
     ElementSpiderPlank* plank = nullptr;
 };
 

@@ -47,6 +47,7 @@ public:
     GoalDescriptor goalDescriptor() const override { return {Type(), static_cast<int>(color), GetCharge()}; }
     ElementData toElementData() const override;
 
+    LanternColor GetColor() const { return color; }
     void SetColor(LanternColor value) { color = value; }
 
 private:

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "board/board.h"
+#include "board/mechanics/mechanics.h"
 
 namespace quillo {
 
@@ -14,12 +15,7 @@ void ElementBee::clear(bool visible) {
 
 void ElementBee::OnRemoveComplete() {
     ElementMatchableAbstract::OnRemoveComplete();
-
-    const CellHolder floor{LastHolder().rc, ElementLayer::SUBSTATE};
-    if (!std::exchange(wasCleared, false) || !floor.IsValid() || board.grid.getElement(floor)) return;
-    IElement* honey = board.creator.getElementInstance(ElementType::BEE_HONEY);
-    board.grid.setElement(honey, floor);
-    board.view->onElementCreatingStart(honey->toElementData());
+    if (std::exchange(wasCleared, false)) board.mechanics->beeHoney.spawnBeeHoney(LastHolder().rc);
 }
 
 }  // namespace quillo

@@ -21,7 +21,13 @@ ElementData ElementSpreadingGrass::toElementData() const {
 bool ElementSpreadingGrass::SetCellHolder(CellHolder holder) {
     if (!ElementAbstract::SetCellHolder(holder)) return false;
     UpdateKnitSide();
+    isModified = false;  // Its first snapshot has these sides already.
     return true;
+}
+
+void ElementSpreadingGrass::AddKnitSide(int side) {
+    knitSide |= side;
+    isModified = true;
 }
 
 void ElementSpreadingGrass::UpdateKnitSide() {
@@ -39,9 +45,8 @@ void ElementSpreadingGrass::UpdateKnitSide() {
     for (const Seam& seam : kSeams) {
         auto* neighbour = dynamic_cast<ElementSpreadingGrass*>(board.grid.getElement(RC() + seam.step, Layer()));
         if (!neighbour) continue;
-        knitSide |= seam.own;
-        neighbour->knitSide |= seam.theirs;
-        neighbour->isModified = true;
+        AddKnitSide(seam.own);
+        neighbour->AddKnitSide(seam.theirs);
     }
 }
 

@@ -19,6 +19,7 @@ public:
 private:
     bool canClear() const override { return false; }
     void UpdateKnitSide();
+    void AddKnitSide(int side);
 
     int knitSide = KnitSide::NONE;
     bool isModified = false;

@@ -27,19 +27,26 @@ private:
     }
 };
 
-/// What a bee leaves behind; the next clear above it collects it.
-class ElementBeeHoney final : public ElementAbstract {
+/// A floor tile that the next clear above it collects.
+class ElementSubstateAbstract : public ElementAbstract {
 public:
-    explicit ElementBeeHoney(Board& owner) : ElementAbstract(owner, ElementType::BEE_HONEY) {}
+    ElementLayer LayerDefault() const final { return ElementLayer::SUBSTATE; }
 
-    ElementLayer LayerDefault() const override { return ElementLayer::SUBSTATE; }
+protected:
+    using ElementAbstract::ElementAbstract;
 
 private:
-    bool onHit(const HitSender& sender) override {
+    bool onHit(const HitSender& sender) final {
         if (!strikesFloor(sender)) return false;
         clear(true);
         return true;
     }
+};
+
+/// What a bee leaves behind.
+class ElementBeeHoney final : public ElementSubstateAbstract {
+public:
+    explicit ElementBeeHoney(Board& owner) : ElementSubstateAbstract(owner, ElementType::BEE_HONEY) {}
 };
 
 }  // namespace quillo

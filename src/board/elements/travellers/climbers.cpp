@@ -7,7 +7,7 @@ namespace quillo {
 
 void ElementKakapo::onInstantiated() {
     ElementAbstract::onInstantiated();
-    color = KakapoColor::MAGENTA;
+    color = DEFAULT_COLOR;
 }
 
 ElementData ElementKakapo::toElementData() const {

@@ -15,6 +15,8 @@ public:
 /// Climbs a cell for each feather that is cleared, and is collected at the top.
 class ElementKakapo final : public ElementAbstract {
 public:
+    static constexpr KakapoColor DEFAULT_COLOR = KakapoColor::MAGENTA;
+
     explicit ElementKakapo(Board& owner) : ElementAbstract(owner, ElementType::KAKAPO) {}
 
     bool IsShuffling() const override { return false; }
@@ -22,12 +24,13 @@ public:
     GoalDescriptor goalDescriptor() const override { return {Type(), static_cast<int>(color)}; }
     ElementData toElementData() const override;
 
+    KakapoColor GetColor() const { return color; }
     void SetColor(KakapoColor value) { color = value; }
 
 private:
     bool onHit(const HitSender&) override { return false; }
 
-    KakapoColor color = KakapoColor::MAGENTA;
+    KakapoColor color = DEFAULT_COLOR;
 };
 
 /// A piece that lifts a kakapo when it is cleared.

@@ -5,21 +5,35 @@
 namespace quillo {
 
 /// Falls with the pieces, untouched by hits, until its mechanic lets go of it at the end of its way.
-template <ElementType Kind>
-class ElementSinker final : public ElementAbstract {
+class ElementSinkerAbstract : public ElementAbstract {
 public:
-    explicit ElementSinker(Board& owner) : ElementAbstract(owner, Kind) {}
+    bool IsMovable() const final { return true; }
+    bool IsShuffling() const final { return false; }
 
-    bool IsMovable() const override { return true; }
-    bool IsShuffling() const override { return false; }
+protected:
+    using ElementAbstract::ElementAbstract;
 
 private:
-    bool canClear() const override { return !isListed(); }
+    bool canClear() const final { return !isListed(); }
 };
 
-using ElementSinkerTurtle = ElementSinker<ElementType::SINKER_TURTLE>;
-using ElementSinkerSnail = ElementSinker<ElementType::SINKER_SNAIL>;
-using ElementEgg = ElementSinker<ElementType::EGG>;
+/// Sinks to the bottom. A level may have more of them drop in.
+class ElementSinkerTurtle final : public ElementSinkerAbstract {
+public:
+    explicit ElementSinkerTurtle(Board& owner) : ElementSinkerAbstract(owner, ElementType::SINKER_TURTLE) {}
+};
+
+/// Sinks to the bottom. Only a layout places it.
+class ElementSinkerSnail final : public ElementSinkerAbstract {
+public:
+    explicit ElementSinkerSnail(Board& owner) : ElementSinkerAbstract(owner, ElementType::SINKER_SNAIL) {}
+};
+
+/// Sinks to the bottom or into a nest.
+class ElementEgg final : public ElementSinkerAbstract {
+public:
+    explicit ElementEgg(Board& owner) : ElementSinkerAbstract(owner, ElementType::EGG) {}
+};
 
 /// Catches the eggs that land on it and is collected when full. Its charge is the number of eggs in it.
 class ElementEggNest final : public ElementResistibleAbstract {

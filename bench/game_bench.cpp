@@ -134,7 +134,7 @@ Figures trips() {
     tap("ShowRoomList");
     game.closePopups();
 
-    std::vector<double> there, back, memory;
+    std::vector<double> there, back, memory, heap;
     for (int trip = 0; trip <= kTrips; ++trip) {
         QuilloRoomRoot::instance->player->SetLives(Player::kMaxLives);
         tap("OnLevelPlayClick");
@@ -146,6 +146,7 @@ Figures trips() {
         game.closePopups();
         game.draw();
         memory.push_back(residentMemory());
+        heap.push_back(heapInUse());
     }
     return {{"room to level, the first time", there.front(), "ms", kChangeOfScreenMilliseconds},
             {"room to level, median", median(there), "ms", kChangeOfScreenMilliseconds},
@@ -154,7 +155,9 @@ Figures trips() {
             {"memory at its peak", peakMemory(), "MiB", floor.memory + kMemoryAboveFloor, floor.memory},
             {"memory after one round trip", memory.front(), "MiB"},
             {fmt::format("memory's growth in {} more", kTrips), 100 * (memory.back() / memory.front() - 1), "%",
-             kGrowthPercent}};
+             kGrowthPercent},
+            {"of that, held on the heap", heap.front(), "MiB"},
+            {"the heap's growth in the same", 100 * (heap.back() / heap.front() - 1), "%"}};
 }
 
 Figures rooms() {

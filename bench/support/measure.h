@@ -3,6 +3,7 @@
 // The instruments that the game and the floor share. All are inline, since the floor links nothing of ours.
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -65,6 +66,12 @@ inline double memoryStatus(const std::string& name) {
 
 inline double residentMemory() {
     return memoryStatus("VmRSS:");
+}
+
+/// What the program holds of the allocator, in MiB: unlike the resident memory, blind to freed blocks kept for reuse.
+inline double heapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
 }
 
 inline double peakMemory() {

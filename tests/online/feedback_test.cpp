@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "engine/ui/text_input.h"
 #include "online/feedback/rate_us_view.h"
 #include "online/online_test.h"
+#include "platform/review.h"
 
 namespace quillo {
 namespace {
@@ -53,6 +56,36 @@ TEST_F(FeedbackTest, PaysForARatingWhenTheGameIsQuitEarly) {
     quit();
     run("start room; settle");
     EXPECT_EQ(coinsAndGems(), kPaid);
+}
+
+TEST_F(FeedbackTest, PaysForARatingWhateverTheStoreDoesWithTheReview) {
+    const struct {
+        const char* condition;
+        bool showsCard;
+        const char* logged;
+    } kCases[] = {
+        {"", true, "OpenAndroidReview End!"},
+        {"failing", false, "requestFlowOperation Error:2"},
+        {"unavailable", false, "requestFlowOperation Error:1"},
+    };
+    for (const auto& [condition, showsCard, line] : kCases) {
+        SCOPED_TRACE(condition);
+        platform::prefs().setString(platform::Review::kConditionKey, condition);
+        player().SetCoins(1000);
+        player().SetGems(50);
+        openRating();
+        run("tap OnRateUs; wait 0.1");
+        EXPECT_EQ(std::ranges::count(screen::texts(), "Test review"), showsCard ? 1 : 0);
+        if (showsCard) {
+            EXPECT_FALSE(logged.contains(line));
+            run("tap Close");
+        }
+        run("wait 1");
+        EXPECT_TRUE(logged.contains(line));
+        EXPECT_EQ(coinsAndGems(), kPaid);
+        closePopups();
+    }
+    EXPECT_EQ(expectProblem("requestFlowOperation Error:"), 2);
 }
 
 TEST_F(FeedbackTest, ChangesNothingWhenTheRatingIsPutOff) {

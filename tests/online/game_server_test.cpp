@@ -77,10 +77,25 @@ TEST_F(GameServerTest, SendsTheDeviceCopyWhenThatIsNewer) {
     EXPECT_EQ(economy(), before);
 }
 
-TEST_F(GameServerTest, TakesTheBalancesButNotAUserIdThatIsNoGuid) {
-    database().UpdateSelfLocalData(selfData("2026-01-01 00:00:00", "aaaaaaaa-bbbb-cccc-dddd-&admin=1&x=y"));
-    EXPECT_EQ(player().Gems(), 700);
-    EXPECT_EQ(bound<StatsManager>().getUserId(), kUserId);
+TEST_F(GameServerTest, TakesTheBalancesAndOnlyAUserIdOfTheServersLength) {
+    const std::string odd = "aaaaaaaa-bbbb-cccc-dddd-&admin=1&x=y";
+    const std::pair<std::string, std::string> kCases[] = {
+        // server's id                      user id afterwards
+        {std::string(kServerUserId).substr(1), kUserId},
+        {std::string(kServerUserId) + "e", kUserId},
+        {odd, odd},
+    };
+    int year = 2026;
+    for (const auto& [serverId, adopted] : kCases) {
+        player().SetGems(50);
+        database().UpdateSelfLocalData(selfData(fmt::format("{}-01-01 00:00:00", year++), serverId));
+        EXPECT_EQ(player().Gems(), 700) << serverId;
+        EXPECT_EQ(bound<StatsManager>().getUserId(), adopted) << serverId;
+    }
+
+    // An adopted id adds no fields of its own to what is sent.
+    database().SaveSelfData();
+    EXPECT_THAT(takeRequests(), ElementsAre(HasSubstr("&UID=aaaaaaaa-bbbb-cccc-dddd-%26admin%3d1%26x%3dy&GEMS=")));
 }
 
 TEST_F(GameServerTest, NeedsALoginForThePlayersOwnRecords) {

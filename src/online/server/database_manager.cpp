@@ -24,6 +24,9 @@ using platform::HttpRequest;
 constexpr const char* kSavedTimeKey = "DataLastSavedTime";
 constexpr const char* kNeverSaved = "2018-01-01 00:00:00";
 
+/// The length of the ids that the game server hands out. Any other length is not an id of its own.
+constexpr std::size_t kServerUserIdLength = 36;
+
 constexpr std::pair<std::string_view, BoosterType> kSnapshotBoosters[] = {
     {"PRE_EXTRA_MOVE", BoosterType::PRE_LEVEL_EXTRA_MOVES},
     {"PRE_STRIPE_BOMB", BoosterType::PRE_LEVEL_STRIPE_BOMBS},
@@ -101,7 +104,8 @@ bool DatabaseManager::UpdateSelfLocalData(std::string_view rawText) {
     } else if (*localTime < data->savedTime) {
         // Otherwise the next room would take the same copy again, and undo what was earned meanwhile.
         storeSavedTime(data->savedTime);
-        if (platform::isGuid(data->userId)) statsManager->setUserId(data->userId);
+        // Whatever it holds, the id is encoded wherever it is sent.
+        if (data->userId.size() == kServerUserIdLength) statsManager->setUserId(data->userId);
         player->SetGems(data->gems);
         player->SetCoins(data->coins);
         for (const auto& [type, count] : data->boosters) player->SetBoosterAsset(type, count);

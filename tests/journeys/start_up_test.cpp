@@ -1,8 +1,9 @@
 #include "board/elements/pieces/element_booster.h"
-#include "board/level/level_config.h"
 #include "board/elements/pieces/simple_pieces.h"
+#include "board/level/level_config.h"
 #include "core/player/player.h"
 #include "core/quillo_global.h"
+#include "match/tutorial/tutorial_subject.h"
 #include "platform/preferences.h"
 #include "rooms/level_entry/level_load_command.h"
 #include "support/game/game_test.h"
@@ -83,6 +84,7 @@ TEST_F(StartUpJourney, TheFirstRoomsPlayerLastsForTheRun) {
     run("tap Play; wait 0.2; settle");
     const auto firstRoom = QuilloGlobal::current().crossContext;
     const Player* player = &bound<Player>();
+    const TutorialSubject* firstRoomsTutorial = &bound<TutorialSubject>();
     bound<Player>().LastPlayedScore = 1234;
 
     for (const std::string scene : {"match-game", "room", "match-game"}) {
@@ -98,11 +100,10 @@ TEST_F(StartUpJourney, TheFirstRoomsPlayerLastsForTheRun) {
         EXPECT_EQ(bound<Player>().LastPlayedScore, 1234);
         EXPECT_EQ(engine::Context::firstContext(), firstRoom);
         EXPECT_EQ(QuilloGlobal::current().crossContext, firstRoom);
+        if (scene == "room") EXPECT_NE(&bound<TutorialSubject>(), firstRoomsTutorial);
     }
-}
 
-TEST_F(StartUpJourney, EachRequestForAnElementKindMakesANewElementOfTheBoard) {
-    run("start match 1; settle");
+    // The match binds no element class itself: the first room's bindings make each element anew, for this board.
     engine::Container& match = engine::stage().find<engine::ContextView>()->context().container;
     const auto first = match.make<IElement>(ElementType::BOOSTER_FLYER);
     const auto second = match.make<IElement>(ElementType::BOOSTER_FLYER);

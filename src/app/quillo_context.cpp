@@ -1,5 +1,7 @@
 #include "app/quillo_context.h"
 
+#include "board/board.h"
+#include "board/elements/element_classes.h"
 #include "board_view/element_sprite_provider.h"
 #include "core/player/player.h"
 #include "core/player/player_subjects.h"
@@ -55,6 +57,17 @@ void QuilloContext::mapBindings() {
     container.bind<PopupDismissCommand>().asSingleton();
     container.bind<PreLevelBoosterEnableCommand>().asSingleton();
     bindShops(container);
+    for (const ElementClass& elementClass : elementClasses()) bindElement(elementClass);
+}
+
+void QuilloContext::bindElement(const ElementClass& elementClass) {
+    if (!isFirst()) return;
+    container
+        .bindFactory<IElement>([make = elementClass.make](engine::Container& asking) -> std::shared_ptr<IElement> {
+            return make(asking.get<Board>());
+        })
+        .named(elementClass.type)
+        .crossContext();
 }
 
 void QuilloContext::Launch() {

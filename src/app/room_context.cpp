@@ -1,6 +1,7 @@
 #include "app/room_context.h"
 
 #include "app/start_command.h"
+#include "match/tutorial/tutorial_subject.h"
 #include "rooms/gifts/get_rewards_from_coin_chest_command.h"
 #include "rooms/gifts/popup_coin_quest_congrats_command.h"
 #include "rooms/level_entry/first_map_created_command.h"
@@ -21,6 +22,7 @@ void RoomContext::mapBindings() {
     container.bind<GoToHighestLevelCommand>().asSingleton();
     container.bind<PopupCoinQuestCongratsCommand>().asSingleton();
     container.bind<GetRewardsFromCoinChestCommand>().asSingleton();
+    container.bind<TutorialSubject>().asSingleton();
 }
 
 void RoomContext::Launch() {

@@ -3,6 +3,7 @@
 #include "core/player/player.h"
 #include "core/player/player_subjects.h"
 #include "engine/inject/container.h"
+#include "match/tutorial/tutorial_subject.h"
 #include "online/social/facebook_manager.h"
 
 namespace quillo {
@@ -13,6 +14,7 @@ void NextActionCommand::inject(engine::Injector& injector) {
     injector(playerLifeTimer);
     injector(playerGems);
     injector(facebookManager);
+    injector(tutorialSubject);
 }
 
 void NextActionCommand::Execute() {

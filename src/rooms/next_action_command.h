@@ -8,6 +8,7 @@ class FacebookManager;
 class Player;
 class PlayerGems;
 class PlayerLifeTimer;
+class TutorialSubject;
 
 /// Follows the start of the room scene: gives its meters fresh values, and fetches the requests of friends.
 class NextActionCommand final : public RoomCoroutineAbstract {
@@ -20,6 +21,8 @@ private:
     PlayerLifeTimer* playerLifeTimer = nullptr;
     PlayerGems* playerGems = nullptr;
     FacebookManager* facebookManager = nullptr;
+    /// Held for the tutorials of the room, which announce nothing yet.
+    TutorialSubject* tutorialSubject = nullptr;
 };
 
 }  // namespace quillo

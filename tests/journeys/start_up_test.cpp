@@ -1,6 +1,11 @@
+#include "board/elements/pieces/element_booster.h"
+#include "board/elements/pieces/simple_pieces.h"
+#include "board/level/level_config.h"
 #include "core/player/player.h"
 #include "core/quillo_global.h"
+#include "match/tutorial/tutorial_subject.h"
 #include "platform/preferences.h"
+#include "rooms/level_entry/level_load_command.h"
 #include "support/game/game_test.h"
 
 namespace quillo {
@@ -78,14 +83,35 @@ TEST_F(StartUpJourney, TheFirstRoomsPlayerLastsForTheRun) {
     EXPECT_FALSE(QuilloGlobal::current().crossContext);
     run("tap Play; wait 0.2; settle");
     const auto firstRoom = QuilloGlobal::current().crossContext;
+    const Player* player = &bound<Player>();
+    const TutorialSubject* firstRoomsTutorial = &bound<TutorialSubject>();
     bound<Player>().LastPlayedScore = 1234;
 
-    for (int visit = 0; visit < 2; ++visit) {
-        engine::stage().loadScene("room");
+    for (const std::string scene : {"match-game", "room", "match-game"}) {
+        if (scene == "match-game") {
+            LevelConfig::current().Load(1, "");
+            bound<LevelLoadCommand>().Execute(1);
+        } else {
+            engine::stage().loadScene(scene);
+        }
         run("settle");
+        ASSERT_EQ(engine::stage().sceneName(), scene);
+        EXPECT_EQ(&bound<Player>(), player) << scene;
         EXPECT_EQ(bound<Player>().LastPlayedScore, 1234);
         EXPECT_EQ(engine::Context::firstContext(), firstRoom);
+        EXPECT_EQ(QuilloGlobal::current().crossContext, firstRoom);
+        if (scene == "room") EXPECT_NE(&bound<TutorialSubject>(), firstRoomsTutorial);
     }
+
+    // The match binds no element class itself: the first room's bindings make each element anew, for this board.
+    engine::Container& match = engine::stage().find<engine::ContextView>()->context().container;
+    const auto first = match.make<IElement>(ElementType::BOOSTER_FLYER);
+    const auto second = match.make<IElement>(ElementType::BOOSTER_FLYER);
+    EXPECT_NE(first, second);
+    EXPECT_NE(dynamic_cast<QuilloElementBoosterFlyer*>(first.get()), nullptr);
+    EXPECT_EQ(first->Type(), ElementType::BOOSTER_FLYER);
+    EXPECT_NE(dynamic_cast<ElementSpawn*>(match.make<IElement>(ElementType::NONE).get()), nullptr);
+    EXPECT_EQ(match.find<IElement>(ElementType::FIREFLY), nullptr);
 }
 
 }  // namespace

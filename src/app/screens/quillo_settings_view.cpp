@@ -53,8 +53,12 @@ void QuilloSettingsView::onCreate() {
 
 void QuilloSettingsView::onStart() {
     sound.refresh();
-    DataCollectionBtn->setActive(GDPRUtils::IsEUCountry());
+    InitDataCollectionData();
     onStarted();
+}
+
+void QuilloSettingsView::InitDataCollectionData() {
+    DataCollectionBtn->setActive(GDPRUtils::IsEUCountry());
 }
 
 void QuilloSettingsView::InitCallback() {
@@ -77,13 +81,17 @@ void QuilloSettingsView::SetStateUsLoggedIn(bool isLoggedIn) {
 
 void QuilloSettingsView::OnFBConnectionPress() {
     if (platform::social().isLoggedIn()) {
-        platform::social().logOut();
-        engine::startRoutine(*this, CheckForSuccussfulLogout());
+        LogoutFacebook();
     } else {
         FBYellow->setActive(true);
         FBRed->setActive(false);
         FBLogin::PromptForLogin(*this, [this] { OnFacebookLoginComplete(); });
     }
+}
+
+void QuilloSettingsView::LogoutFacebook() {
+    platform::social().logOut();
+    engine::startRoutine(*this, CheckForSuccussfulLogout());
 }
 
 void QuilloSettingsView::OnFacebookLoginComplete() {

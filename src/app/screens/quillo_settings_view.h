@@ -37,8 +37,11 @@ private:
     void InitCallback();
     void OnFacebookLoginComplete();
     void SetStateUsLoggedIn(bool isLoggedIn);
+    void LogoutFacebook();
     engine::Routine CheckForSuccussfulLogout();
     void RequestGameStateSync();
+    /// Offers the data-collection button in the EU alone.
+    void InitDataCollectionData();
 
     PopupCommand* popup = nullptr;
     Player* player = nullptr;

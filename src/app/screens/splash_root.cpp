@@ -1,6 +1,5 @@
 #include "app/screens/splash_root.h"
 
-#include "engine/base/log.h"
 #include "platform/analytics.h"
 #include "platform/settings.h"
 #include "platform/social.h"
@@ -14,12 +13,10 @@ void SplashRoot::onCreate() {
 
 void SplashRoot::activateFacebook() {
     platform::Social& facebook = platform::social();
-    if (!facebook.isInitialized()) facebook.initialize();
-    if (facebook.isInitialized()) {
-        facebook.activateApp();
-    } else {
-        engine::log::info("Failed to Initialize the Facebook SDK");
-    }
+    if (facebook.isInitialized()) return facebook.activateApp();
+    facebook.initialize([&facebook] {
+        if (facebook.isInitialized()) facebook.activateApp();
+    });
 }
 
 }  // namespace quillo

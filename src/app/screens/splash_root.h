@@ -6,12 +6,10 @@ namespace quillo {
 
 /// The root of the splash scene. It starts the analytics and the Facebook client.
 class SplashRoot final : public engine::ContextView {
-public:
-    /// Initialises the Facebook client if need be, and tells it that the game is in use.
-    static void activateFacebook();
-
 private:
     void onCreate() override;
+    /// Initialises the Facebook client if need be, and tells it that the game is in use.
+    static void activateFacebook();
 };
 
 }  // namespace quillo

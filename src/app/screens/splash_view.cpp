@@ -1,6 +1,5 @@
 #include "app/screens/splash_view.h"
 
-#include "app/screens/splash_root.h"
 #include "core/services/gdpr_utils.h"
 #include "engine/base/log.h"
 #include "engine/resources/fields.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/toggle.h"
+#include "platform/social.h"
 #include "rooms/quillo_room_root.h"
 
 namespace quillo {
@@ -47,7 +47,7 @@ void SplashView::onCreate() {
 
 void SplashView::CheckGDPR() {
     if (GDPRUtils::GetPravicyAndTermAccepted() != 0) {
-        SplashRoot::activateFacebook();
+        initFB();
         InitGDPR();
     } else {
         SetPlayActive(false);
@@ -56,10 +56,22 @@ void SplashView::CheckGDPR() {
 }
 
 void SplashView::OnPrivacyAndTermUseAcceptClick() {
-    SplashRoot::activateFacebook();
+    initFB();
     GDPRUtils::SetPravicyAndTermAccepted();
     privacyAndTermUseAccept->setActive(false);
     InitGDPR();
+}
+
+void SplashView::initFB() {
+    platform::Social& facebook = platform::social();
+    if (facebook.isInitialized()) return facebook.activateApp();
+    facebook.initialize([&facebook] {
+        if (facebook.isInitialized()) {
+            facebook.activateApp();
+        } else {
+            engine::log::info("Failed to Initialize the Facebook SDK");
+        }
+    });
 }
 
 void SplashView::InitGDPR() {

@@ -40,6 +40,8 @@ private:
     void onStart() override { onShown(); }
 
     void InitGDPR();
+    /// Like the root's activation, but says so when the client cannot start.
+    static void initFB();
     void answerDataCollecting(bool accepted);
     void showDocument(const engine::Node* document);
     void ShowSettings();

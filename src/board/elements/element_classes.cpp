@@ -37,11 +37,6 @@ std::unique_ptr<ElementAbstract> make(Board& board) {
     return std::make_unique<Element>(board);
 }
 
-struct ElementClass {
-    ElementType type;
-    std::unique_ptr<ElementAbstract> (*make)(Board&);
-};
-
 using enum ElementType;
 
 constexpr ElementClass kElementClasses[] = {
@@ -56,12 +51,12 @@ constexpr ElementClass kElementClasses[] = {
     {JELLY, make<ElementJelly>},
     {SINKER_TURTLE, make<ElementSinkerTurtle>},
     {SINKER_SNAIL, make<ElementSinkerSnail>},
-    {BOOSTER_STRIPE_VERTICAL, make<ElementBoosterStripeVertical>},
-    {BOOSTER_STRIPE_HORIZONTAL, make<ElementBoosterStripeHorizontal>},
-    {BOOSTER_DIAGONALS, make<ElementBoosterDiagonals>},
-    {BOOSTER_SQUARE, make<ElementBoosterSquare>},
-    {BOOSTER_SUPER_COLOR, make<ElementBoosterSuperColor>},
-    {BOOSTER_FLYER, make<QuilloElementBoosterFlyer>},
+    {BOOSTER_STRIPE_VERTICAL, make<ElementBoosterStripeVertical>, BoosterType::STRIPE_VERTICAL},
+    {BOOSTER_STRIPE_HORIZONTAL, make<ElementBoosterStripeHorizontal>, BoosterType::STRIPE_HORIZONTAL},
+    {BOOSTER_DIAGONALS, make<ElementBoosterDiagonals>, BoosterType::DIAGONALS},
+    {BOOSTER_SQUARE, make<ElementBoosterSquare>, BoosterType::SQUARE},
+    {BOOSTER_SUPER_COLOR, make<ElementBoosterSuperColor>, BoosterType::SUPER_COLOR},
+    {BOOSTER_FLYER, make<QuilloElementBoosterFlyer>, BoosterType::FLYER},
     {CAGE, make<ElementCage>},
     {STEELCAGE, make<ElementSteelCage>},
     {BEE, make<ElementBee>},
@@ -101,6 +96,10 @@ constexpr ElementClass kElementClasses[] = {
 };
 
 }  // namespace
+
+std::span<const ElementClass> elementClasses() {
+    return kElementClasses;
+}
 
 std::unique_ptr<ElementAbstract> makeElement(Board& board, ElementType type) {
     for (const ElementClass& elementClass : kElementClasses) {

@@ -78,7 +78,7 @@ void* Container::resolve(Binding& binding) {
     if (binding.instance_) return binding.instance_;
 
     Container& home = binding.singleton_ && binding.shared_ && shared_ ? *shared_ : *this;
-    std::shared_ptr<void> made = binding.make_();
+    std::shared_ptr<void> made = binding.make_(home);
     void* object = made.get();
     home.owned_.push_back(std::move(made));
     if (binding.singleton_) binding.instance_ = object;
@@ -95,7 +95,7 @@ std::shared_ptr<void> Container::create(Binding& binding) {
     if (binding.singleton_ || !binding.make_) {
         throw std::logic_error("the binding of " + typeName(*binding.type_) + " makes no new objects");
     }
-    std::shared_ptr<void> object = binding.make_();
+    std::shared_ptr<void> object = binding.make_(*this);
     binding.fill_(object.get(), *this);
     return object;
 }

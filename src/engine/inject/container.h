@@ -39,7 +39,7 @@ private:
 
     const std::type_info* type_ = nullptr;
     std::vector<BindingName> names_;
-    std::shared_ptr<void> (*make_)() = nullptr;
+    std::function<std::shared_ptr<void>(Container&)> make_;
     void (*fill_)(void*, Container&) = nullptr;
     std::function<void*(Container&)> lookUp_;
     void* instance_ = nullptr;
@@ -63,10 +63,23 @@ public:
     template <class Type, class Class = Type>
     Binding& bind() {
         Binding& binding = add(typeid(Type));
-        binding.make_ = []() -> std::shared_ptr<void> { return std::shared_ptr<Type>(std::make_shared<Class>()); };
+        binding.make_ = [](Container&) -> std::shared_ptr<void> {
+            return std::shared_ptr<Type>(std::make_shared<Class>());
+        };
         binding.fill_ = [](void* object, Container& container) {
             container.fill(*static_cast<Class*>(static_cast<Type*>(object)));
         };
+        return binding;
+    }
+    /// Binds `Type` to what `factory` makes, for a class that needs more than its collaborators to be built. The
+    /// factory is handed the container that asks, also for a cross-context binding, and is filled by it.
+    template <class Type>
+    Binding& bindFactory(std::function<std::shared_ptr<Type>(Container&)> factory) {
+        Binding& binding = add(typeid(Type));
+        binding.make_ = [factory = std::move(factory)](Container& container) -> std::shared_ptr<void> {
+            return factory(container);
+        };
+        binding.fill_ = [](void* object, Container& container) { container.fill(*static_cast<Type*>(object)); };
         return binding;
     }
     /// Binds to an object that someone else owns and fills.

@@ -57,8 +57,8 @@ engine::Routine QuilloSpetialOffer::showUntil(platform::Instant expiry) {
     co_await countOfferDown(expiry, [this](const OfferTime& time) {
         VoskUtil::ChangeText(InfiniteLifeTimer, fmt::format("{}", fmt::join(time, " ")));
     });
+    // The button stays until the next check hides it.
     VoskUtil::ChangeText(InfiniteLifeTimer, "");
-    node().setActive(false);
 }
 
 void QuilloSpetialOffer::ClickTag() {

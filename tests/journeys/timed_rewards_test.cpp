@@ -91,6 +91,8 @@ TEST_F(OfferJourney, TheOfferOpensOnceAtLevel19AndEndsAfter72Hours) {
         ASSERT_THAT(screen::texts(), Not(Contains(testing::ContainsRegex("-[0-9]+s"))));
     }
     EXPECT_THAT(screen::texts(), Not(Contains(MatchesRegex(".*[0-9][0-9]s"))));
+    run("tap OnCancel; settle");
+    EXPECT_TRUE(canTap("ClickTag"));  // until the room next checks the offer
     visit();
     EXPECT_THAT(screen::popups(), IsEmpty());
     EXPECT_FALSE(canTap("ClickTag"));

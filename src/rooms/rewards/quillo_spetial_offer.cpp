@@ -54,11 +54,19 @@ bool QuilloSpetialOffer::CheckSPAvailable(int level) {
 
 engine::Routine QuilloSpetialOffer::showUntil(platform::Instant expiry) {
     ShowHide();
-    co_await countOfferDown(expiry, [this](const OfferTime& time) {
-        VoskUtil::ChangeText(InfiniteLifeTimer, fmt::format("{}", fmt::join(time, " ")));
-    });
-    VoskUtil::ChangeText(InfiniteLifeTimer, "");
-    node().setActive(false);
+    co_await countOfferDown(expiry,
+                            [this](const OfferTime& time) { showCaption(fmt::format("{}", fmt::join(time, " "))); });
+    // The button stays until the next check hides it.
+    showCaption("");
+}
+
+// An empty caption takes its plate with it.
+void QuilloSpetialOffer::showCaption(std::string_view text) {
+    if (!InfiniteLifeTimer) return;
+    VoskUtil::ChangeText(InfiniteLifeTimer, text);
+    if (engine::Node* plate = InfiniteLifeTimer->node().parent(); plate && plate != &node()) {
+        plate->setActive(VoskUtil::HasText(text));
+    }
 }
 
 void QuilloSpetialOffer::ClickTag() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/routine/routine.h"
 #include "engine/scene/component.h"
 #include "platform/clock.h"
@@ -24,6 +26,7 @@ public:
 
 private:
     engine::Routine showUntil(platform::Instant expiry);
+    void showCaption(std::string_view text);
 
     engine::Handle<engine::Label> InfiniteLifeTimer;
 };

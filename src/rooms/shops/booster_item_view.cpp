@@ -1,6 +1,7 @@
 #include "rooms/shops/booster_item_view.h"
 
 #include "core/util/vosk_util.h"
+#include "engine/base/log.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/label.h"
@@ -24,6 +25,7 @@ void BoosterItemView::describe(engine::Fields& fields) {
 void BoosterItemView::onStart() {
     SetAmount(amount);
     SetGemAmount(gemAmount);
+    engine::log::debug("[BoosterItemView] {}", toString(NewBoosterShopView::boosterType()));
 }
 
 void BoosterItemView::SetAmount(int value) {

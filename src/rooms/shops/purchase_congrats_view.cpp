@@ -2,6 +2,7 @@
 
 #include "core/audio/audio_manager.h"
 #include "core/localization/quillo_text_localization.h"
+#include "engine/base/log.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
@@ -32,6 +33,7 @@ void PurchaseCongratsView::OnCancel(engine::Callback callback) {
 void PurchaseCongratsView::ShowGemCongrats(const GemItemData& data) {
     txtDescription->SetText(data.boosters.empty() ? "You bought {0} Gems!" : "You bought {0} Gems and Boosters!",
                             data.amount);
+    engine::log::debug("[PurchaseCongratsView] {}", toString(data.itemtag));
     setBoxedIcon(shopImgs, static_cast<int>(data.itemtag));
     Show();
 }

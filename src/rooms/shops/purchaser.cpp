@@ -41,24 +41,29 @@ void Purchaser::AddToDictionary(const std::string& productId, GemItemView& tile)
 }
 
 void Purchaser::BuyConsumable(const std::string& productId) {
-    if (BuyProductID(productId)) return;
-    if (GemItemView* tile = dictionary[productId]) tile->TurnOffSroud();
+    BuyProductID(productId);
+    ifFirst = true;
 }
 
-bool Purchaser::BuyProductID(const std::string& productId) {
-    if (!IsInitialized()) {
-        log::info("IAP->BuyProductID FAIL. Not initialized.");
-        return false;
-    }
-    const platform::StoreProduct* product = platform::store().find(productId);
-    if (!product) {
+void Purchaser::BuyProductID(const std::string& productId) {
+    if (IsInitialized()) {
+        if (const platform::StoreProduct* product = platform::store().find(productId)) {
+            log::debug("IAP->Purchasing product asychronously: '{0}'", productId);
+            return platform::store().initiatePurchase(*product);
+        }
         log::info(
             "IAP->BuyProductID: FAIL. Not purchasing product, either is not found or is not available for purchase");
-        return false;
+    } else {
+        log::info("IAP->BuyProductID FAIL. Not initialized.");
     }
-    log::debug("IAP->Purchasing product asychronously: '{0}'", productId);
-    platform::store().initiatePurchase(*product);
-    return true;
+    GemItemView* tile = dictionary[productId];
+    if (!tile) return;
+    // A store that is still starting may be ready by now.
+    if (ifFirst && !IsInitialized()) {
+        ifFirst = false;
+        return BuyProductID(productId);
+    }
+    tile->TurnOffSroud();
 }
 
 void Purchaser::ProcessPurchase(const platform::StoreProduct& product) {

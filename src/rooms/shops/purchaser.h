@@ -33,12 +33,14 @@ public:
 private:
     void onStart() override;
 
-    /// Whether the store has begun the purchase.
-    static bool BuyProductID(const std::string& productId);
+    /// Whatever keeps the store from starting the purchase hides the tile's busy shroud.
+    void BuyProductID(const std::string& productId);
     void ProcessPurchase(const platform::StoreProduct& product);
     void OnPurchaseFailed(const platform::StoreProduct& product, const std::string& reason);
 
     std::map<std::string, engine::Handle<GemItemView>> dictionary;
+    /// False only while a store that is not ready is looked at a second time.
+    bool ifFirst = true;
     engine::Timer pendingCheck;
 };
 

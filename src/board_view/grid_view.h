@@ -56,6 +56,9 @@ public:
     /// False for a hole, and outside the board.
     bool hasCell(CellRC rc) const;
     static float TransformMoveDuration(float secondsPerUnit, Vec2 start, Vec2 end);
+    static ElementPhysicalLocation GetLocation(CellHolder holder) {
+        return holder.rc == CellRC::Undefined ? ElementPhysicalLocation::AIR : ElementPhysicalLocation::GROUND;
+    }
 
     // The views of elements.
 

@@ -116,6 +116,16 @@ TEST_F(BoosterEffectsTest, MoveParticlesGrowWhenAllAreInUseAndFreeThemselves) {
     }
     run("wait 1");
     EXPECT_EQ(MoveParticles::instance->GetPooledObject(), taken.front());
+
+    files.write(
+        "prefab/few-sparkles.json",
+        R"({"MoveParticles": {"pooledObject": "prefab/hud/move-sparkle", "poolAmount": 1, "willGrow": false}})");
+    engine::instantiate("prefab/few-sparkles", &engine::stage().root());
+    run("wait 0.1");
+    engine::Node* only = MoveParticles::instance->GetPooledObject();
+    ASSERT_TRUE(only);
+    only->setActive(true);
+    EXPECT_EQ(MoveParticles::instance->GetPooledObject(), nullptr);
 }
 
 }  // namespace

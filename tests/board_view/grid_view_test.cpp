@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "board_scene_test.h"
+#include "board_view/effects/element_destroy_view.h"
 #include "board_view/element_sprite_provider.h"
 #include "board_view/quillo_cell_view.h"
 #include "core/audio/audio_sfx.h"
@@ -34,6 +35,9 @@ TEST_F(GridViewTest, CellsAndPointsConvertBothWays) {
     EXPECT_EQ(cellAt({119, -58}), (CellRC{1, 3}));
     EXPECT_EQ(cellAt({1, 207}), (CellRC{0, 2}));
     EXPECT_EQ(cellAt({1, -207}), (CellRC{3, 2}));
+
+    EXPECT_EQ(GridView::GetLocation({{3, 2}, ElementLayer::SUBSTATE}), ElementPhysicalLocation::GROUND);
+    EXPECT_EQ(GridView::GetLocation(CellHolder::Undefined), ElementPhysicalLocation::AIR);
 }
 
 TEST_F(GridViewTest, TheFrameFollowsTheHolesAroundACell) {
@@ -92,6 +96,28 @@ TEST_F(GridViewTest, AViewDeletedInMidTweenComesBackOnceAndAtRest) {
     EXPECT_EQ(view.node().localScale(), Vec2(1));
     EXPECT_EQ(view.node().localRotation(), 0);
     EXPECT_THAT(calls, IsEmpty());
+}
+
+TEST_F(GridViewTest, APiecesBurstOutlivesItsReportAndGoesBackToThePoolThatItsTemplateShares) {
+    startBoard(kOneMove);
+    const auto bursts = [](engine::Search search) {
+        return board().node().getAllInChildren<ElementDestroyView>(search).size();
+    };
+    const std::size_t made = bursts(engine::Search::All);
+    IElement& piece = *scene().grid().getTopElement({0, 0});
+    piece.SetElementActive();
+    board().ClearElement(piece.token(), std::nullopt);
+    int frames = 0;
+    for (; !piece.IsPassive() && frames < 60; ++frames) driver().frames();
+    EXPECT_NEAR(frames * kFrameSeconds, 0.1, 0.04);
+    EXPECT_FALSE(board().GetElementView(piece.token()));
+    EXPECT_EQ(bursts(engine::Search::Active), 1U);
+
+    run("wait 1.5");
+    EXPECT_EQ(bursts(engine::Search::Active), 0U);
+    // Asking again for that template, with another capacity, gives the pool that the pieces filled.
+    ASSERT_TRUE(board().GetElementDestroyViewPool(engine::resources().loadTemplate("prefab/effects/piece-burst"), 5));
+    EXPECT_EQ(bursts(engine::Search::All), made);
 }
 
 TEST_F(GridViewTest, ATurnEndsEvenIfEveryViewIsMissing) {

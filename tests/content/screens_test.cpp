@@ -7,6 +7,7 @@
 
 #include "content/locales.h"
 #include "core/loading/loading_view.h"
+#include "core/popups/popup_command.h"
 #include "engine/ui/label.h"
 #include "match/tutorial/tutorial_script.h"
 #include "match/tutorial/tutorial_view.h"
@@ -148,6 +149,19 @@ protected:
             open(type);
             see(std::string(toString(type)), "wait 1");
         }
+        // No kind of popup names this one, so it is shown by hand.
+        quit();
+        startShortLevel();
+        auto& gameOver =
+            *engine::instantiate("prefab/popups/game-over", PopupCommand::GetPopupParent()).get<PopupView>();
+        gameOver.init();
+        gameOver.Show();
+        see("game-over", "wait 1");
+        popupsSeen.insert("game-over");
+        quit();
+        startShortLevel();
+        engine::instantiate("prefab/hud/tutorial-shroud-after-hunter", PopupCommand::GetPopupParent());
+        see("tutorial-after-hunter", "wait 1");
         quit();
         startShortLevel();
         see("OUT_OF_MOVES", kOnlyMove);

@@ -2,6 +2,8 @@
 #include "core/player/player_subjects.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
+#include "engine/input/input.h"
+#include "engine/scene/canvas.h"
 #include "engine/ui/image.h"
 #include "match/hud/goal_view.h"
 #include "match/hud/health_bar_view.h"
@@ -9,7 +11,9 @@
 #include "match/hud/player_score_view.h"
 #include "match/hud/well_done_container.h"
 #include "match/match_view_interface.h"
+#include "match/popups/game_over_view.h"
 #include "match/tutorial/tutorial_data.h"
+#include "match/tutorial/tutorial_shrouds.h"
 #include "support/game/match_scene_test.h"
 
 namespace quillo {
@@ -211,6 +215,79 @@ TEST_F(Hud, TheHunterAndTheBannerCallBack) {
     run("wait 0.4");
     EXPECT_EQ(calls, 2);
     EXPECT_FALSE(banner.node().activeSelf());
+}
+
+TEST_F(Hud, GameOverRetriesOnTheSameBoardOrQuitsToTheRoom) {
+    start({kBoard});
+    const auto openGameOver = [] {
+        auto& popup = *show("prefab/popups/game-over").get<GameOverView>();
+        popup.init();
+        popup.Show();
+        return engine::Handle<GameOverView>(&popup);
+    };
+    const engine::Handle<GridView> board = engine::stage().find<GridView>();
+    const engine::Handle<GameOverView> retried = openGameOver();
+    run("settle; tap OnRetry; settle");
+    EXPECT_FALSE(retried);
+    EXPECT_TRUE(board);
+
+    openGameOver();
+    run("settle; tap Quit; settle");
+    EXPECT_EQ(engine::stage().sceneName(), "room");
+    EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(Hud, TheTwoPartShroudLetsAPressThroughOnlyWhileItIsHeld) {
+    start({kBoard});
+    engine::Node& shroud = show("prefab/hud/tutorial-shroud");
+    run("wait 0.1");
+    const auto catching = [&] {
+        std::string parts;
+        for (const char* name : {"Upper", "Lower"}) {
+            if (shroud.find(name)->get<engine::Image>()->catchesTouches) parts += name;
+        }
+        return parts;
+    };
+    const Vec2 point = engine::camera().toScreen(shroud.find("Upper")->worldPosition());
+    EXPECT_EQ(catching(), "UpperLower");
+    engine::input().press(point);
+    driver().frames();
+    EXPECT_EQ(catching(), "");
+    engine::input().release(point);
+    driver().frames(2);
+    EXPECT_EQ(catching(), "UpperLower");
+}
+
+TEST_F(Hud, TheRingShroudMovesItsRingAndBobsItsArrowAboveTheMiddle) {
+    start({kBoard});
+    engine::Node& shroud = show("prefab/hud/tutorial-shroud-circle");
+    shroud.get<TutorialShroudCircle>()->SetCirclePosition({1.5f, -2});
+    EXPECT_EQ(shroud.find("Circle")->worldPosition(), Vec2(1.5f, -2));
+
+    const engine::Node& arrow = *shroud.find("Arrow");
+    float lowest = 100;
+    float highest = -100;
+    // Longer than a period of the bobbing, which is pi seconds.
+    for (int frame = 0; frame < 200; ++frame) {
+        driver().frames();
+        EXPECT_NEAR(arrow.worldPosition().x, 0, 1e-4f);
+        lowest = std::min(lowest, arrow.worldPosition().y);
+        highest = std::max(highest, arrow.worldPosition().y);
+    }
+    EXPECT_NEAR(lowest, 2.4f, 0.01f);
+    EXPECT_NEAR(highest, 3.2f, 0.01f);
+}
+
+TEST_F(Hud, TheShroudAfterTheHunterHoldsTheScreenUntilItsButtonThenCallsBack) {
+    start({kBoard});
+    const engine::Handle<engine::Node> shroud = &show("prefab/hud/tutorial-shroud-after-hunter");
+    int calls = 0;
+    shroud->get<TutorialShroudAfterHunter>()->SetCallBack([&calls] { ++calls; });
+    run("wait 0.1");
+    EXPECT_THROW(run("tap Settings"), DriverError);
+    run("tap OnDismissed; wait 0.1");
+    EXPECT_FALSE(shroud);
+    EXPECT_EQ(calls, 1);
 }
 
 }  // namespace

@@ -14,6 +14,9 @@ class GridView;
 /// The curve of a flight into a goal.
 enum class BezierType { QUADRATIC, CUBIC, HIGHER_ORDER, FIREFLY };
 
+/// Whether a view stands on a cell of the board, or off it.
+enum class ElementPhysicalLocation { GROUND, AIR };
+
 /// Shows one element. Views are pooled, so `init` must reset whatever an earlier use has changed.
 ///
 /// The rules wait for one report for each animation that they start, and a lost report stalls the level. So each

@@ -3,6 +3,8 @@
 #include <set>
 
 #include "board/board.h"
+#include "board_view/effects/element_destroy_view.h"
+#include "board_view/elements/blockers/element_cocos_view.h"
 #include "board_view/grid_view.h"
 #include "core/popups/quillo_shroud_view.h"
 #include "engine/skeleton/skeleton.h"
@@ -188,6 +190,33 @@ TEST_F(ElementViews, EachExitIsReportedAndOverAtItsOwnTime) {
         const float reported = secondsUntil([&] { return element.IsPassive(); });
         EXPECT_NEAR(reported, exit.reportedAfter, 0.04);
         EXPECT_NEAR(reported + secondsUntil([&] { return !gridView().GetElementView(token); }), exit.goneAfter, 0.04);
+    }
+}
+
+TEST_F(ElementViews, ATeddyBearInItsOwnViewBurstsAndIsReportedAMomentLater) {
+    const std::pair<const char*, float> templates[] = {
+        {"", 0.1f},
+        {R"({"ElementCocosView": {}})", 0},
+    };
+    for (const auto& [text, reportedAfter] : templates) {
+        SCOPED_TRACE(text);
+        if (*text) files.write("prefab/element-cocos-view.json", text);
+        loadWith("c");
+        IElement& bear = subject();
+        gridView().DeleteElement(bear.token());
+        engine::Node& made = engine::instantiate("prefab/element-cocos-view", &gridView().GetTopLayer());
+        auto& view = *made.get<ElementCocosView>();
+        view.gridView = &gridView();
+        view.init(bear.toElementData());
+        ASSERT_EQ(gridView().GetElementView(bear.token()), &view);
+        if (!*text) EXPECT_EQ(lookOf(made), "texture/Sprites/BLOCKER_COCOS turned 0; ");
+
+        const std::size_t burstsBefore = engine::stage().findAll<ElementDestroyView>().size();
+        bear.SetElementActive();
+        gridView().ClearElement(bear.token(), std::nullopt);
+        EXPECT_EQ(engine::stage().findAll<ElementDestroyView>().size(), burstsBefore + (*text ? 0 : 1));
+        EXPECT_NEAR(secondsUntil([&] { return bear.IsPassive(); }), reportedAfter, 0.04);
+        EXPECT_FALSE(gridView().GetElementView(bear.token()));
     }
 }
 

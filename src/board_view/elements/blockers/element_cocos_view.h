@@ -4,7 +4,8 @@
 
 namespace quillo {
 
-/// A teddy bear whose template holds its picture. The pools show teddy bears with the plain piece's view instead.
+/// A teddy bear whose template, "element-cocos-view", holds its picture. The pools show teddy bears with the plain
+/// piece's view instead, so only a template that names this view draws one with it.
 class ElementCocosView final : public ElementSpecialView {
 public:
     void describe(engine::Fields& fields) override;

@@ -4,11 +4,13 @@
 #include "core/widgets/button_effects.h"
 #include "core/widgets/game_menu_view.h"
 #include "core/widgets/image_text.h"
+#include "core/widgets/particle_lifetimes.h"
 #include "core/widgets/quillo_radial_progress_bar.h"
 #include "core/widgets/small_widgets.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/mixer.h"
 #include "engine/inject/context.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/collider.h"
 #include "engine/ui/button.h"
@@ -118,6 +120,11 @@ TEST_F(WidgetsTest, ParticleEffectsTidyThemselvesAway) {
     const auto destructs = effect("ParticleAutoDestruct");
     const auto disables = effect("ParticleAutoDisable");
     const auto timed = effect("destroyParticle");
+    const auto tinted = effect("destroyParticle");
+    tinted->get<destroyParticle>()->SetColor(ElementColor::PURPLE);
+    frames();
+    EXPECT_EQ(timed->get<engine::ParticleSystem>()->color(), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(tinted->get<engine::ParticleSystem>()->color(), Color(0.4f, 0.2f, 0.6f, 0.8f));
     wait(0.5f);
     ASSERT_TRUE(destructs && timed && disables->activeSelf());
     wait(1);

@@ -16,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "support/core/core_test.h"
+#include "support/engine/drawn_bounds.h"
 
 namespace quillo {
 namespace {
@@ -99,8 +100,7 @@ TEST_F(WidgetsTest, AGreyedButtonIgnoresTaps) {
 }
 
 TEST_F(WidgetsTest, AColliderFollowsTheShapeThatIsDrawn) {
-    engine::Node& node = build(R"({"position": [300, 0], "size": [200, 100], "Collider": {}, "MeshData": {},
-                                   "Chart": {"color": "#ff0000"}})");
+    engine::Node& node = build(R"({"position": [300, 0], "size": [200, 100], "Collider": {}, "MeshData": {}})");
     const auto& collider = *node.get<engine::Collider>();
     frames();
     EXPECT_THAT(collider.points, ElementsAre(Vec2(-100, -50), Vec2(-100, 50), Vec2(100, 50), Vec2(100, -50)));
@@ -110,6 +110,13 @@ TEST_F(WidgetsTest, AColliderFollowsTheShapeThatIsDrawn) {
     frames();
     EXPECT_EQ(collider.points[2], Vec2(200, 50));
     EXPECT_FALSE(iPhoneXTopUIAdjustment::iPhoneX());
+}
+
+TEST_F(WidgetsTest, AChartFillsItsRectangle) {
+    onCanvas(R"({"position": [300, 0], "size": [200, 100], "Chart": {"color": "#ff0000"}})");
+    const auto drawn = drawnBounds();
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(engine::distance(drawn->min, Vec2(2, -0.5f)) + engine::distance(drawn->max, Vec2(4, 0.5f)), 0.01f);
 }
 
 TEST_F(WidgetsTest, ParticleEffectsTidyThemselvesAway) {

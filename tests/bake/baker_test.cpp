@@ -126,6 +126,23 @@ TEST_F(Baker, BundlesAreRepeatableAndTheirVersionRisesWithAChange) {
     EXPECT_EQ(content("set"), first);
 }
 
+TEST(PngPacking, ADownloadedPictureIsSmallerYetTheSame) {
+    // Soft shading over a pattern, as room walls have.
+    Bitmap bitmap(300, 200);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const std::uint32_t shade = 120 + (x + 2 * y) / 8 + ((x / 12 + y / 6) % 2) * 20;
+            const std::uint32_t alpha = x < 10 ? 0x80 : 0xff;
+            bitmap.at(x, y) = alpha << 24 | (shade * alpha / 255) << 16 | (shade / 2 * alpha / 255) << 8 | 40;
+        }
+    }
+    const std::string quick = bitmap.toPng(PngPacking::Quick);
+    const std::string small = bitmap.toPng(PngPacking::Small);
+    EXPECT_EQ(Bitmap::fromPng(small).pixels, bitmap.pixels);
+    EXPECT_EQ(Bitmap::fromPng(quick).pixels, bitmap.pixels);
+    EXPECT_LT(small.size(), quick.size() * 9 / 10);
+}
+
 TEST_F(Baker, AnEffectStartsAtOnceAndMusicIsAsLongAsItsBars) {
     const std::string score = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nz2 CD|[Q:1/4=60] EF z2|\n";
     put("ping.abc", score);

@@ -2,6 +2,7 @@
 #include "core/audio/audio_manager.h"
 #include "core/audio/audio_sfx.h"
 #include "engine/audio/audio_source.h"
+#include "platform/preferences.h"
 #include "support/core/core_test.h"
 
 namespace quillo {
@@ -21,6 +22,7 @@ TEST_F(AudioTest, EachSwitchSilencesItsOwnSources) {
     EXPECT_FALSE(source("Reward SFX").isPlaying());
 
     AudioSFX::SetMuted(true);
+    EXPECT_EQ(platform::prefs().getInt("AudioSFX", 1), 0);
     AudioManager::Play(SFX::Type::REWARD);
     frames();
     EXPECT_FALSE(source("Reward SFX").isPlaying());

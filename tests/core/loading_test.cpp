@@ -75,10 +75,18 @@ TEST_F(LoadingTest, ShowsProgressAndCyclesItsDots) {
     LoadingView::SetProgress(0.496f);
     LoadingView::SetProgress(NAN);
     EXPECT_EQ(textOf("Progress Status"), "50%");
-    for (const char* text : {"Loading.", "Loading..", "Loading...", "Loading..", "Loading."}) {
+    for (const char* text : {"Loading.", "Loading..", "Loading...", "Loading..", "Loading.", "Loading.."}) {
         wait(0.1f);
         EXPECT_EQ(textOf("Loading Text"), text);
     }
+    // A pause resumes where it stopped.
+    part("Loading Text").setActive(false);
+    wait(0.3f);
+    part("Loading Text").setActive(true);
+    frames();
+    EXPECT_EQ(textOf("Loading Text"), "Loading..");
+    wait(0.1f);
+    EXPECT_EQ(textOf("Loading Text"), "Loading...");
 }
 
 class AssetBundlesTest : public LoadingTest {

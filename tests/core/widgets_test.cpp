@@ -1,16 +1,28 @@
 #include <gmock/gmock.h>
 
 #include "core/audio/audio_bgm.h"
+#include "core/widgets/button_effects.h"
 #include "core/widgets/game_menu_view.h"
 #include "core/widgets/image_text.h"
+#include "core/widgets/particle_lifetimes.h"
 #include "core/widgets/quillo_radial_progress_bar.h"
+#include "core/widgets/small_widgets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/mixer.h"
 #include "engine/inject/context.h"
+#include "engine/particles/particle_system.h"
 #include "engine/scene/canvas.h"
+#include "engine/scene/collider.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "support/core/core_test.h"
+#include "support/engine/drawn_bounds.h"
 
 namespace quillo {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 class WidgetsTest : public CoreTest {
 protected:
@@ -38,6 +50,75 @@ TEST_F(WidgetsTest, AButtonSinksOnlyWhileItIsHeldAndHovered) {
     }
 }
 
+TEST_F(WidgetsTest, ASpriteUnderTheInterfaceStaysUpYetClicksOnRelease) {
+    build(R"({"extends": "prefab/scene-audio"})");
+    engine::Node& sprite = build(R"({"name": "Sprite", "size": [400, 200], "Collider": {}, "SFX": {},
+                                     "ButtonClickEffect_Sprite": {"sfx": "."}})");
+    onCanvas(R"({"size": [600, 600], "Image": {"catchesTouches": true}})");
+    std::vector<std::string> sounded;
+    engine::mixer().sounded.subscribe(sprite, [&](const engine::AudioClip& clip) { sounded.push_back(clip.path); });
+    engine::input().press(engine::camera().toScreen({0, 0}));
+    frames();
+    EXPECT_EQ(sprite.localScale(), Vec2(1));
+    EXPECT_THAT(sounded, IsEmpty());
+    engine::input().release(engine::camera().toScreen({0, 0}));
+    frames();
+    EXPECT_THAT(sounded, ElementsAre("audio/button-click"));
+}
+
+TEST_F(WidgetsTest, IdleWidgetsKeepMoving) {
+    engine::Node& wobbling = build(R"({"ButtonIdleAnimation": {"duration": 0.5}})");
+    engine::Node& turning = build(R"({"RotatingImage": {"rotatingSpeed": 90}})");
+    const Vec2 kBeats[] = {{1.02f, 0.98f}, {1, 1}, {0.96f, 1.04f}, {1, 1}, {1.02f, 0.98f}};
+    for (const Vec2 scale : kBeats) {
+        wait(0.5f);
+        EXPECT_NEAR(wobbling.localScale().x, scale.x, 1e-3f);
+        EXPECT_NEAR(wobbling.localScale().y, scale.y, 1e-3f);
+    }
+    EXPECT_NEAR(turning.localRotation(), 90 * 2.5f, 1);
+}
+
+TEST_F(WidgetsTest, AGreyedButtonIgnoresTaps) {
+    engine::Node& node = onCanvas(R"({"name": "Grey", "size": [300, 100], "Image": {}, "Button": {},
+                                      "btnGray": {"BtnImage": ".", "customInteract": true}})");
+    auto& gray = *node.get<btnGray>();
+    int clicks = 0;
+    node.get<engine::Button>()->onClick.subscribe(node, [&] { ++clicks; });
+    EXPECT_TRUE(gray.CustomInteract());
+
+    gray.Disable();
+    tapNode("Grey");
+    EXPECT_TRUE(node.get<engine::Image>()->grey());
+    gray.Enable();
+    tapNode("Grey");
+    EXPECT_FALSE(node.get<engine::Image>()->grey());
+    gray.SetCustomInteract(false);
+    tapNode("Grey");
+    EXPECT_FALSE(gray.CustomInteract());
+    EXPECT_TRUE(node.get<engine::Image>()->grey());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WidgetsTest, AColliderFollowsTheShapeThatIsDrawn) {
+    engine::Node& node = build(R"({"position": [300, 0], "size": [200, 100], "Collider": {}, "MeshData": {}})");
+    const auto& collider = *node.get<engine::Collider>();
+    frames();
+    EXPECT_THAT(collider.points, ElementsAre(Vec2(-100, -50), Vec2(-100, 50), Vec2(100, 50), Vec2(100, -50)));
+    EXPECT_EQ(node.get<MeshData>()->Pos.front(), Vec2(200, -50));
+
+    node.setSize({400, 100});
+    frames();
+    EXPECT_EQ(collider.points[2], Vec2(200, 50));
+    EXPECT_FALSE(iPhoneXTopUIAdjustment::iPhoneX());
+}
+
+TEST_F(WidgetsTest, AChartFillsItsRectangle) {
+    onCanvas(R"({"position": [300, 0], "size": [200, 100], "Chart": {"color": "#ff0000"}})");
+    const auto drawn = drawnBounds();
+    ASSERT_TRUE(drawn);
+    EXPECT_LT(engine::distance(drawn->min, Vec2(2, -0.5f)) + engine::distance(drawn->max, Vec2(4, 0.5f)), 0.01f);
+}
+
 TEST_F(WidgetsTest, ParticleEffectsTidyThemselvesAway) {
     const auto effect = [&](const std::string& tidier) {
         return engine::Handle(
@@ -46,6 +127,11 @@ TEST_F(WidgetsTest, ParticleEffectsTidyThemselvesAway) {
     const auto destructs = effect("ParticleAutoDestruct");
     const auto disables = effect("ParticleAutoDisable");
     const auto timed = effect("destroyParticle");
+    const auto tinted = effect("destroyParticle");
+    tinted->get<destroyParticle>()->SetColor(ElementColor::PURPLE);
+    frames();
+    EXPECT_EQ(timed->get<engine::ParticleSystem>()->color(), Color(1, 1, 1, 0.5f));
+    EXPECT_EQ(tinted->get<engine::ParticleSystem>()->color(), Color(0.4f, 0.2f, 0.6f, 0.8f));
     wait(0.5f);
     ASSERT_TRUE(destructs && timed && disables->activeSelf());
     wait(1);
@@ -96,6 +182,12 @@ TEST_F(WidgetsTest, PicturesFollowTheirTagsAndAreReused) {
     label.setText("<quad name=ui/icon-coin size=50 width=1 />");
     EXPECT_EQ(pictures[0]->sprite()->path, "ui/icon-coin");
     EXPECT_FALSE(pictures[1]->enabled());
+
+    auto& authored = *onCanvas(R"({"ImageText": {"text": "<quad name=ui/icon-gem size=50 width=1 />"},
+                                   "children": [{"name": "Mine", "Image": {"sprite": "ui/icon-gem"}}]})")
+                          .get<ImageText>();
+    EXPECT_EQ(authored.node().childCount(), 1);
+    EXPECT_EQ(authored.node().child(0).size(), Vec2(50));
 }
 
 class GameMenuTest : public WidgetsTest {

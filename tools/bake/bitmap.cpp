@@ -20,7 +20,7 @@ Bitmap Bitmap::fromPng(std::string_view png) {
     return bitmap;
 }
 
-std::string Bitmap::toPng() const {
+std::string Bitmap::toPng(PngPacking packing) const {
     std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -28,9 +28,17 @@ std::string Bitmap::toPng() const {
         static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
     };
     png_set_write_fn(png, &out, append, [](png_structp) {});
-    // One cheap filter and light compression: quick to write, and quick for the game to read.
-    png_set_filter(png, 0, PNG_FILTER_UP);
-    png_set_compression_level(png, 2);
+    if (packing == PngPacking::Quick) {
+        // One cheap filter and light compression: quick to write, and quick for the game to read.
+        png_set_filter(png, 0, PNG_FILTER_UP);
+        png_set_compression_level(png, 2);
+    } else {
+        // zlib's strongest setting, and a filter chosen for each row among those that are cheap to undo: the two
+        // that average neighbours shrink the file hardly more, yet slow down reading by a third.
+        png_set_filter(png, 0, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+        png_set_compression_level(png, 9);
+        png_set_compression_mem_level(png, 9);
+    }
     png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);

@@ -6,6 +6,12 @@
 
 namespace quillo::bake {
 
+/// How hard a PNG is squeezed. Both are lossless.
+enum class PngPacking {
+    Quick,  ///< for what is baked again and again while the game is being made
+    Small,  ///< for what players download: many times slower to write, but a third smaller and as quick to read
+};
+
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
 };
@@ -21,7 +27,7 @@ struct Bitmap {
 
     static Bitmap fromPng(std::string_view png);
     /// The colours stay premultiplied.
-    std::string toPng() const;
+    std::string toPng(PngPacking packing = PngPacking::Quick) const;
 
     std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }

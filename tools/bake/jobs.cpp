@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/atlas.h"
+#include "bake/bitmap.h"
 #include "bake/parallel.h"
 #include "bake/score.h"
 #include "bake/sheet.h"
@@ -15,6 +16,9 @@ using SourceList = std::vector<const Source*>;
 /// The room builder's sources. What it makes of them arrives through a root of its own.
 constexpr std::string_view kRoomKitFolder = "rooms-kit";
 constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
+
+/// Names how a bundle's pictures are packed; a new name bakes every bundle again.
+constexpr std::string_view kBundlePacking = "png-small-2";
 
 std::string digestOf(const SourceList& sources) {
     std::string all;
@@ -90,12 +94,23 @@ Job atlasJob(const fs::path& folder, const SourceList& sheets, const Sources& so
     return {folder / "*.svg", digest, folder, [=, &cache] { return cache.get(digest, make); }};
 }
 
-Job bundleJob(const fs::path& top, const std::vector<Job>& parts) {
-    std::string digests;
+/// A bundle's picture as small as it can be without losing a pixel, since players download it.
+std::string packedForDownload(const std::string& png, const Cache& cache) {
+    const auto make = [&] { return Files{{"png", Bitmap::fromPng(png).toPng(PngPacking::Small)}}; };
+    return cache.get(fmt::format("{} {}", kBundlePacking, md5(png)), make).at("png");
+}
+
+Job bundleJob(const fs::path& top, const std::vector<Job>& parts, const Cache& cache) {
+    std::string digests{kBundlePacking};
     for (const Job& part : parts) digests += part.name + part.digest;
-    const auto make = [=] {
+    const auto make = [=, &cache] {
         std::vector<Files> results(parts.size());
-        parallelFor(parts.size(), [&](std::size_t i) { results[i] = parts[i].make(); });
+        parallelFor(parts.size(), [&](std::size_t i) {
+            results[i] = parts[i].make();
+            for (auto& [name, bytes] : results[i]) {
+                if (name.ends_with(".png")) bytes = packedForDownload(bytes, cache);
+            }
+        });
         Files files;
         for (std::size_t i = 0; i < parts.size(); ++i) {
             for (auto& [name, bytes] : results[i]) {
@@ -153,7 +168,7 @@ std::vector<Job> planJobs(const Sources& sources, const Cache& cache) {
     std::vector<Job> jobs;
     for (auto& [bundle, parts] : byBundle) {
         if (!bundle.empty()) {
-            jobs.push_back(bundleJob(bundle, parts));
+            jobs.push_back(bundleJob(bundle, parts, cache));
             continue;
         }
         for (Job& job : parts) {

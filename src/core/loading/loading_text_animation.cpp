@@ -1,5 +1,7 @@
 #include "core/loading/loading_text_animation.h"
 
+#include <utility>
+
 #include "core/localization/quillo_localization.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -12,8 +14,9 @@ constexpr const char* kDots[] = {".", "..", "...", ".."};
 
 }  // namespace
 
+// The label keeps its last text while the cycle is paused, and the cycle resumes where it stopped.
 void LoadingTextAnimation::onEnable() {
-    show(kDots[0]);
+    if (!std::exchange(shownOnce, true)) show(kDots[0]);
     stepping = engine::every(*this, kDelay, kDelay, [this] { step(); });
 }
 

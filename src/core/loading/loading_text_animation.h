@@ -17,6 +17,7 @@ private:
 
     engine::Timer stepping;
     std::size_t nextState = 0;
+    bool shownOnce = false;
 };
 
 }  // namespace quillo

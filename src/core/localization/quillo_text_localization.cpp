@@ -27,6 +27,7 @@ void QuilloTextLocalization::UpdateTranslation() {
         if (!textBox) return;
         if (originalKeyIsMsgId) originalKey = textBox->text();
         originalFont = textBox->font();
+        originalLineSpacing = textBox->style().lineSpacing;
     }
     ValidateFont();
     if (!originalKeyIsMsgId) {
@@ -53,6 +54,11 @@ void QuilloTextLocalization::ValidateFont() {
         if (fontLocale == locale && textBox->setFont(font)) return;
     }
     textBox->setFont(originalFont);
+    if (textBox->style().lineSpacing != originalLineSpacing) {
+        engine::TextStyle authored = textBox->style();
+        authored.lineSpacing = originalLineSpacing;
+        textBox->setStyle(authored);
+    }
 }
 
 }  // namespace quillo

@@ -37,6 +37,7 @@ private:
     std::string originalKey;
     bool originalKeyIsMsgId = true;
     std::string originalFont;
+    float originalLineSpacing = 1;
     std::string locale;  ///< that the font was chosen for
 };
 

@@ -19,8 +19,12 @@ void SelectLangView::onStart() {
     }
 }
 
+const engine::Toggle* SelectLangView::GetSelectedTougle() const {
+    return toggleGroup->activeToggle();
+}
+
 void SelectLangView::OnLangSelect() {
-    if (const engine::Toggle* selected = toggleGroup->activeToggle()) {
+    if (const engine::Toggle* selected = GetSelectedTougle()) {
         QuilloLocalization::UpdtaeLang(selected->node().name);
     }
 }

@@ -5,8 +5,9 @@
 namespace quillo {
 
 namespace engine {
+class Toggle;
 class ToggleGroup;
-}
+}  // namespace engine
 
 /// The language popup. Each of its toggles is named after a locale.
 class SelectLangView final : public PopupView {
@@ -15,6 +16,9 @@ public:
 
     /// Switches to the language whose toggle is on. The popup stays open.
     void OnLangSelect();
+
+    /// The first toggle that is on; none before the player picks one.
+    const engine::Toggle* GetSelectedTougle() const;
 
 private:
     void onStart() override;

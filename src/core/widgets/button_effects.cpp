@@ -83,6 +83,7 @@ void ButtonIdleAnimation::onStart() {
 
 void btnGray::describe(engine::Fields& fields) {
     fields.required("BtnImage", BtnImage);
+    fields.field("customInteract", customInteract);
 }
 
 void btnGray::SetEnable(bool bAble) {

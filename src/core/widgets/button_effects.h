@@ -62,7 +62,8 @@ private:
     float duration = 0.35f;
 };
 
-/// Greys out and disables the button on its node. Template field: `BtnImage`.
+/// Greys out and disables the button on its node. Template fields: `BtnImage`, and `customInteract`, which is only
+/// stored until SetCustomInteract applies it.
 class btnGray final : public engine::Component {
 public:
     void describe(engine::Fields& fields) override;

@@ -49,6 +49,13 @@ std::string ImageText::GetOutputText(const std::string& outputText) {
 }
 
 void ImageText::UpdateQuadImage() {
+    std::erase_if(m_ImagesPool, [](const Picture& picture) { return !picture.image; });
+    // Pictures that the template put below the label serve first.
+    if (m_ImagesPool.empty()) {
+        for (engine::Image* image : node().getAllInChildren<engine::Image>()) {
+            if (image->enabled()) m_ImagesPool.push_back({.image = image});
+        }
+    }
     picturesInUse = 0;
     re2::StringPiece rest(text());
     re2::StringPiece before;

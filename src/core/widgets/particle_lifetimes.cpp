@@ -1,6 +1,7 @@
 #include "core/widgets/particle_lifetimes.h"
 
 #include "engine/particles/particle_system.h"
+#include "engine/resources/fields.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/node.h"
 
@@ -21,6 +22,10 @@ void ParticleAutoDestruct::onUpdate() {
 
 void ParticleAutoDisable::onUpdate() {
     if (hasDiedOut(node())) node().setActive(false);
+}
+
+void destroyParticle::describe(engine::Fields& fields) {
+    fields.field("elementColor", elementColor);
 }
 
 void destroyParticle::SetColor(ElementColor newColor) {

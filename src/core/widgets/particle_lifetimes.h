@@ -16,9 +16,11 @@ class ParticleAutoDisable final : public engine::Component {
     void onUpdate() override;
 };
 
-/// Tints the particle system on its node, and destroys the node after one emission.
+/// Tints the particle system on its node, and destroys the node after one emission. Template field: `elementColor`.
 class destroyParticle final : public engine::Component {
 public:
+    void describe(engine::Fields& fields) override;
+
     /// Has an effect only before the component starts.
     void SetColor(ElementColor newColor);
 

@@ -48,6 +48,9 @@ namespace {
 constexpr float kMusicVolume = 0.5f;
 constexpr float kMusicFadeSeconds = 0.5f;
 constexpr int kLastLevelWithoutSignIn = 9;
+// What a room, its popups and its flights have running at once, at most.
+constexpr std::size_t kTweenCapacity = 512;
+constexpr std::size_t kSequenceCapacity = 256;
 
 constexpr std::pair<std::string_view, PopupType> kPopupButtons[] = {
     {"OnGemAddClick", PopupType::GEM_SHOP},
@@ -107,6 +110,7 @@ void QuilloRoomRoot::onCreate() {
     QuilloAssetBundlesMaster::OnError().subscribe(
         *this, [this](const std::string&) { popup->Open(PopupType::DOWNLOAD_WARNING); });
     if (!instance) instance = this;
+    tween::reserve(kTweenCapacity + kSequenceCapacity);
     mainCanvas = engine::stage().findTagged("MainCanvas");
 
     UpgradePlayerStuffPrefs(*player);

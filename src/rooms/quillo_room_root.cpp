@@ -48,6 +48,9 @@ namespace {
 constexpr float kMusicVolume = 0.5f;
 constexpr float kMusicFadeSeconds = 0.5f;
 constexpr int kLastLevelWithoutSignIn = 9;
+// What a room, its popups and its flights have running at once, at most.
+constexpr std::size_t kTweenCapacity = 512;
+constexpr std::size_t kSequenceCapacity = 256;
 
 constexpr std::pair<std::string_view, PopupType> kPopupButtons[] = {
     {"OnGemAddClick", PopupType::GEM_SHOP},
@@ -107,6 +110,8 @@ void QuilloRoomRoot::onCreate() {
     QuilloAssetBundlesMaster::OnError().subscribe(
         *this, [this](const std::string&) { popup->Open(PopupType::DOWNLOAD_WARNING); });
     if (!instance) instance = this;
+    tween::reserve(kTweenCapacity + kSequenceCapacity);
+    mainCanvas = engine::stage().findTagged("MainCanvas");
 
     UpgradePlayerStuffPrefs(*player);
     Upgrade_MaxUnlockedRoom_to_LastCompleteRoom(*player);
@@ -183,6 +188,7 @@ void QuilloRoomRoot::LoadRoom(const std::string& roomName, bool force) {
         return finish(nullptr);
     }
     if (builtIn) return finish(builtIn);
+    engine::log::debug("123");
     QuilloAssetBundlesMaster::Instance()->LoadAssetAsync(layoutName, *this, finish);
 }
 
@@ -247,7 +253,7 @@ void QuilloRoomRoot::OnLevelPlayClick() {
     if (rewardIsOnOffer()) return;
 
     const int typed = levelInput ? platform::parseInt(levelInput->text()).value_or(0) : 0;
-    const int level = typed >= 1 && typed <= QuilloConst::LEVELCOUNT ? typed : player->LastPlayedLevelNumber;
+    const int level = typed >= 1 ? typed : player->LastPlayedLevelNumber;
     if (level == QuilloConst::LEVELCOUNT) {
         popup->Open(PopupType::DRAVIK_MAP_ROOM_COMING_SOON);
         return;
@@ -262,12 +268,16 @@ void QuilloRoomRoot::OnLevelPlayClick() {
 
 engine::Routine QuilloRoomRoot::openLevelDetail(int level) {
     co_await engine::endOfFrame();
-    if (LevelConfig::current().Load(level, player->GetTestGroup())) {
-        player->LevelNumber = level;
-        popup->Open(PopupType::LEVEL_DETAIL);
-    } else {
-        popup->Open(PopupType::DRAVIK_MAP_ROOM_COMING_SOON);
-    }
+    // A level that cannot be had leaves the player in the room.
+    if (!LevelConfig::current().Load(level, player->GetTestGroup())) co_return;
+    player->LevelNumber = level;
+    popup->Open(PopupType::LEVEL_DETAIL);
+}
+
+std::optional<engine::RgbPicture> QuilloRoomRoot::SnapshotRoom() const {
+    engine::Window* window = engine::Window::current();
+    if (!window || !mainCanvas) return std::nullopt;
+    return window->snapshot();
 }
 
 void QuilloRoomRoot::PlayClickSFX() {

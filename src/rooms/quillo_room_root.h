@@ -6,6 +6,7 @@
 
 #include "core/observer.h"
 #include "engine/inject/view.h"
+#include "engine/render/window.h"
 #include "engine/resources/template.h"
 #include "engine/tween/tween.h"
 #include "rooms/model/room_progress.h"
@@ -89,6 +90,8 @@ public:
     void ShowRoomList();
     void OnLevelPlayClick();
     void PlayClickSFX();
+    /// The room as the player sees it, at the canvas's size in pixels. None when the game draws nothing.
+    std::optional<engine::RgbPicture> SnapshotRoom() const;
 
     // Decorating
 
@@ -142,6 +145,10 @@ public:
     void AssetBundlesPanel_Show_DEBUG();
     void SetRoomAlmostCompleted_DEBUG();
     void CheckLevelsExist_DEBUG();
+    /// The names from the scene's top node down to this one, parted by "/"; empty for none.
+    static std::string GetPath(const engine::Node* object);
+    /// Marks the variant chosen for the first room's flower box, for an A/B test.
+    void updateDataTest(const QuilloRoomStuffView& item);
 
 private:
     /// A number in the HUD that counts towards its new value.
@@ -229,6 +236,8 @@ private:
     engine::Handle<engine::Node> mainDebugPanelParent;
     engine::Handle<engine::Node> AssetBundlesPanel_DEBUG;
     engine::Handle<engine::Label> debugPanel;
+
+    engine::Handle<engine::Node> mainCanvas;
 
     // The room on screen
     RoomInventoryRef currRoom;

@@ -1,12 +1,16 @@
 // The developer panels, which show only with QUILLO_DEBUG=1.
-#include <fmt/core.h>
+#include <fmt/format.h>
+
+#include <algorithm>
 
 #include "board/level/level_config.h"
 #include "core/loading/quillo_asset_bundles_master.h"
 #include "core/player/player.h"
+#include "core/services/stats_manager.h"
 #include "core/util/vosk_util.h"
 #include "core/widgets/quillo_radial_progress_bar.h"
 #include "engine/resources/fields.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "platform/settings.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
@@ -89,7 +93,7 @@ engine::Routine QuilloRoomRoot::checkLevels() {
     constexpr int kLinesPerPage = 16;
     constexpr float kSecondsPerLevel = 0.2f;
     std::string page;
-    std::string errors;
+    std::string errors = "NO Error!";
     for (int level = 1; level <= kLastCheckedLevel; ++level) {
         co_await engine::seconds(kSecondsPerLevel);
         if ((level - 1) % kLinesPerPage == 0) page.clear();
@@ -100,7 +104,25 @@ engine::Routine QuilloRoomRoot::checkLevels() {
         if (!loads) errors += line;
         debugPanel->setText(page);
     }
-    debugPanel->setText(errors.empty() ? "NO Error!" : errors);
+    debugPanel->setText(errors);
+}
+
+std::string QuilloRoomRoot::GetPath(const engine::Node* object) {
+    std::vector<std::string_view> names;
+    const engine::Stage& stage = engine::stage();
+    for (const engine::Node* node = object; node; node = node->parent()) {
+        // The stage's own roots hold the scenes and are no part of them.
+        if (node != &stage.root() && node != &stage.persistentRoot()) names.push_back(node->name);
+    }
+    std::ranges::reverse(names);
+    return fmt::format("{}", fmt::join(names, "/"));
+}
+
+void QuilloRoomRoot::updateDataTest(const QuilloRoomStuffView& item) {
+    constexpr const char* kTestedStuff = "Flower Box";
+    if (player->CurrentRoomNumber() == 1 && item.GetName() == kTestedStuff) {
+        statsManager->logABParam(item.GetVariant() + 1, 1);
+    }
 }
 
 }  // namespace quillo

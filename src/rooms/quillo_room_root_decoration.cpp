@@ -333,7 +333,8 @@ void QuilloRoomRoot::onUpdate() {
 
     const std::vector<engine::Collider*> hits = engine::collidersAt(pointer.world);
     if (hits.empty()) return SetMode(Mode::GENERAL);
-    auto* view = hits.back()->node().parent()->get<QuilloRoomStuffView>();
+    const engine::Node* parent = hits.back()->node().parent();
+    auto* view = parent ? parent->get<QuilloRoomStuffView>() : nullptr;
     if (!view) return;
 
     engine::input().consumePress();

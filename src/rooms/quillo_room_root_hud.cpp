@@ -173,6 +173,7 @@ void QuilloRoomRoot::OnLevelGiftBox() {
     view->SetLevelReward(levelGift);
     view->Show();
     giftShaking.stop();
+    if (levelGiftButton) tween::kill(*levelGiftButton);
 }
 
 void QuilloRoomRoot::ClaimLevelReward(LevelGift gift) {

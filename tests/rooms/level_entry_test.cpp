@@ -1,5 +1,7 @@
+#include "board_view/element_sprite_provider.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
+#include "match/hud/goal_sprite_provider.h"
 #include "rooms/level_entry/level_detail_match_view.h"
 #include "rooms/level_entry/level_escape_command.h"
 #include "support/game/room_scene_test.h"
@@ -70,26 +72,49 @@ TEST_F(LevelEntry, ALevelNeedsMoreThanNoLives) {
     EXPECT_EQ(engine::stage().sceneName(), "match-game");
 }
 
-TEST_F(LevelEntry, ABrokenLevelAndTheEndOfTheLevelsSayComingSoon) {
+TEST_F(LevelEntry, TheEndOfTheLevelsSaysComingSoonAndABrokenLevelStaysInTheRoom) {
     files.write("Data/Levels/3.json", "{");
     visit(1);
-    for (const int level : {3, 1750}) {
-        player().SetLastPlayedLevelNumber(level);
-        run("tap OnLevelPlayClick; settle");
-        EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_MAP_ROOM_COMING_SOON")) << level;
-        run("tap OK; settle");
-    }
+    player().SetLastPlayedLevelNumber(1750);
+    run("tap OnLevelPlayClick; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_MAP_ROOM_COMING_SOON"));
+    run("tap OK; settle");
+
+    player().SetLastPlayedLevelNumber(3);
+    player().LevelNumber = 2;
+    run("tap OnLevelPlayClick; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    EXPECT_EQ(player().LevelNumber, 2) << "the level to play stays as it was";
     EXPECT_EQ(expectProblem("3.json"), 1);
 }
 
-TEST_F(LevelEntry, ATypedLevelCountsOnlyIfThereIsSuchALevel) {
+TEST_F(LevelEntry, ATypedPositiveNumberIsPlayedInPlaceOfTheNextLevel) {
     options.game.settings.debug = true;
     visit(1);
-    for (const auto& [typed, title] : {std::pair{"0", "Level 3"}, {"1751", "Level 3"}, {"900", "Level 900"}}) {
+    for (const auto& [typed, title] : {std::pair{"0", "Level 3"}, {"900", "Level 900"}, {"1751", ""}}) {
         comeBack();
         run("tap 'Level Input'; type " + std::string(typed) + "; tap OnLevelPlayClick; settle");
-        EXPECT_THAT(screen::texts(), Contains(title)) << typed;
+        if (*title) {
+            EXPECT_THAT(screen::texts(), Contains(title)) << typed;
+        } else {
+            EXPECT_THAT(screen::popups(), IsEmpty()) << "there is no level " << typed;
+        }
     }
+    EXPECT_EQ(expectProblem("1751.json"), 1);
+}
+
+// The match scene's are the run's, which live on while the room has its own.
+TEST_F(LevelEntry, TheRoomSceneHasItsOwnSpriteProvidersAndPopupCommand) {
+    enterLevel900();
+    const auto* matchElements = &bound<ElementSpriteProvider>();
+    const auto* matchGoals = &bound<GoalSpriteProvider>();
+    bound<PopupCommand>().Open(PopupType::LEVEL_DETAIL_MATCH);
+    run("settle; tap OnCancel; settle");
+    ASSERT_EQ(engine::stage().sceneName(), "room");
+    EXPECT_NE(&bound<ElementSpriteProvider>(), matchElements);
+    EXPECT_NE(&bound<GoalSpriteProvider>(), matchGoals);
+    EXPECT_EQ(&bound<PopupCommand>(), &bound<PopupCommand>());
+    EXPECT_TRUE(bound<ElementSpriteProvider>().fetch(ElementType::SIMPLE, ElementColor::RED, 0));
 }
 
 TEST_F(LevelEntry, LeavingALevelCostsALifeUnlessLivesAreInfinite) {

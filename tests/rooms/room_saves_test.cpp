@@ -125,5 +125,29 @@ TEST_F(RoomSaves, ARoomComesBackFromItsCloudRecord) {
     EXPECT_FALSE(RoomProgress::CreateFirebaseRoom("1")->expiredString.empty());
 }
 
+TEST_F(RoomSaves, ADefinitionIsInPurchaseOrderAndNumberedByItsName) {
+    files.write("Data/Rooms/br7.json", R"({"stuffList": [{"name": "C", "purchaseOrder": 3},
+                                                         {"name": "A", "purchaseOrder": 1}, {"purchaseOrder": 2}]})");
+    driver();
+    const RoomInventoryRef room = RoomProgress::LoadRoomInventory("br7");
+    std::vector<std::string> names;
+    for (const RoomStuff& stuff : room->stuffList) names.push_back(stuff.name);
+    EXPECT_THAT(names, testing::ElementsAre("A", "New Space", "C"));
+    EXPECT_EQ(std::tuple(room->maxPurchases, room->subject, room->hasStarStuff()), std::tuple(3, "New Room", false));
+    for (const auto& [name, number] : {std::pair{"br7", 7}, {"34", 34}, {"br3", 3}, {"1", 1}}) {
+        EXPECT_EQ(RoomProgress::LoadRoomInventory(name)->GetRoomNumber(), number) << name;
+    }
+    EXPECT_FALSE(RoomProgress::LoadRoomInventory(35)) << "beyond the main rooms";
+}
+
+TEST_F(RoomSaves, ACountOfNoPurchasesIsNotStored) {
+    driver();
+    RoomProgress::SetPlayerStuffCount("3", 4);
+    EXPECT_EQ(RoomProgress::GetPlayerStuffCount("3"), 4);
+    RoomProgress::SetPlayerStuffCount("3", 0);
+    EXPECT_FALSE(platform::prefs().hasKey("room-purchased-items-count-3"));
+    EXPECT_EQ(RoomProgress::GetPlayerStuffCount("3"), 0);
+}
+
 }  // namespace
 }  // namespace quillo

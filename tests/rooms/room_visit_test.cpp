@@ -1,5 +1,10 @@
 #include "core/player/timer_utils.h"
 #include "engine/base/random.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "engine/resources/resources.h"
+#include "engine/scene/stage.h"
+#include "rooms/decor/quillo_room_stuff_view.h"
 #include "support/game/room_scene_test.h"
 
 namespace quillo {
@@ -53,6 +58,36 @@ TEST_F(RoomVisit, TheLifeCounterFollowsTheRefill) {
     EXPECT_THAT(textOf("Next Life"), testing::MatchesRegex("(29:5.|30:0.)"));
     run("clock 1800; wait 3");
     EXPECT_EQ(textOf("Lives/Amount"), "5");
+}
+
+TEST_F(RoomVisit, ASnapshotIsTheCanvasAsTheWindowShowsItWithoutTheBars) {
+    options.windowSize = {640, 400};
+    visit(1);
+    EXPECT_FALSE(root().SnapshotRoom()) << "without a window";
+
+    engine::Window& window = driver().window();
+    window.present();
+    const auto snapshot = root().SnapshotRoom();
+    ASSERT_TRUE(snapshot);
+    EXPECT_FALSE(window.present()) << "the snapshot is not what the window shows";
+
+    const engine::TempFolder shots;
+    window.saveScreenshot(shots.path() + "/shown.png");
+    const auto shown = engine::decodePng(engine::Resources::folders({shots.path()})("shown.png").value(), "shown.png");
+    constexpr int kBar = 20;
+    // Drawn into a target of its own, a picture's edge may be sampled a little differently.
+    constexpr int kCloseEnough = 6;
+    ASSERT_EQ(std::tuple(snapshot->width, snapshot->height), std::tuple(640, 360));
+    int differing = 0;
+    for (int y = 0; y < snapshot->height; ++y) {
+        for (int x = 0; x < snapshot->width; ++x) {
+            const std::uint8_t* taken = &snapshot->bytes[(static_cast<std::size_t>(y) * snapshot->width + x) * 3];
+            const std::uint8_t* seen = shown->at(x, y + kBar);
+            differing +=
+                !std::equal(taken, taken + 3, seen, [](int a, int b) { return std::abs(a - b) <= kCloseEnough; });
+        }
+    }
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(RoomVisit, TheSignInComesOnceADayAboveLevelNine) {
@@ -192,6 +227,16 @@ TEST_F(RoomDebugTools, AlmostCompletingLeavesOneItemToBuy) {
     EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_ROOM_COMPLETE"));
 }
 
+TEST_F(RoomDebugTools, APathNamesTheNodesFromTheSceneDown) {
+    visit(1);
+    EXPECT_EQ(QuilloRoomRoot::GetPath(nullptr), "");
+    EXPECT_EQ(QuilloRoomRoot::GetPath(&root().node()), "Context View");
+    EXPECT_EQ(QuilloRoomRoot::GetPath(engine::stage().findNode("Music")), "Context View/Audio/Music");
+    const std::string tabler = QuilloRoomRoot::GetPath(&item("Tabler").node());
+    EXPECT_THAT(tabler, testing::StartsWith("Context View/Room/room-1/"));
+    EXPECT_THAT(tabler, testing::EndsWith("/Tabler"));
+}
+
 TEST_F(RoomDebugTools, TheLevelCheckReportsSuccessOnlyWhenEveryLevelLoads) {
     const std::string level = R"({"gridRow": 1, "gridColumn": 3, "layout": ".,.,."})";
     for (int number = 1; number <= 999; ++number) files.write("Data/Levels/" + std::to_string(number) + ".json", level);
@@ -201,7 +246,7 @@ TEST_F(RoomDebugTools, TheLevelCheckReportsSuccessOnlyWhenEveryLevelLoads) {
 
     files.write("Data/Levels/7.json", "{");
     run("tap CheckLevelsExist_DEBUG; wait 220");
-    EXPECT_EQ(textOf("Level Check Text"), "7 - ERROR! \n");
+    EXPECT_EQ(textOf("Level Check Text"), "NO Error!7 - ERROR! \n");
     EXPECT_EQ(expectProblem("7.json"), 1);
 }
 

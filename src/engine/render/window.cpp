@@ -9,6 +9,7 @@
 #include <cmath>
 #include <future>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/base/log.h"
 #include "engine/engine.h"
@@ -33,6 +34,9 @@ constexpr SDL_Point kSmallestSize{480, 270};
 /// In pixels. What drifts slowly is drawn again only once it has come this far.
 constexpr float kUnseenMove = 0.25f;
 constexpr SDL_Color kBarColor{36, 22, 48, 255};
+constexpr int kRgbBytesPerPixel = 3;
+
+Window* currentWindow = nullptr;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -120,9 +124,16 @@ Window::Window(const std::string& title, Vec2 size, Kind kind)
     if (!renderer_) fail("there is no usable OpenGL ES 2 renderer");
     keepsPixels_ = drawsIntoOneBuffer();
     measure();
+    currentWindow = this;
 }
 
-Window::~Window() = default;
+Window::~Window() {
+    if (currentWindow == this) currentWindow = nullptr;
+}
+
+Window* Window::current() {
+    return currentWindow;
+}
 
 void Window::setIcon(const Sprite& sprite) {
     const auto page = sprite.texture->pixmap();
@@ -206,6 +217,37 @@ void Window::saveScreenshot(const std::string& file) {
     const Surface surface =
         surfaceOver(picture.bytes.data(), picture.width, picture.height, picture.pitch(), SDL_PIXELFORMAT_BGR888);
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) fail("cannot write " + file);
+}
+
+std::optional<RgbPicture> Window::snapshot() {
+    SDL_Renderer* renderer = renderer_.get();
+    const SDL_Rect whole = wholePixels({Vec2(0), camera().screenSize});
+    const Owned<SDL_Texture> target{
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, whole.w, whole.h),
+        &SDL_DestroyTexture};
+    if (!target) {
+        log::error("[Window] no target for a snapshot of {} x {}: {}", whole.w, whole.h, SDL_GetError());
+        return std::nullopt;
+    }
+    // Painting marks the picture as seen, but the window has not shown it yet.
+    const bool changed = std::exchange(detail::pictureChanged, true);
+    SDL_Texture* shown = SDL_GetRenderTarget(renderer);
+    SDL_SetRenderTarget(renderer, target.get());
+    drawArea(painter_.paint(), {Vec2(0), camera().screenSize});
+
+    SDL_Rect canvas = wholePixels(camera().worldToScreen().bounds(Camera::view()));
+    SDL_IntersectRect(&canvas, &whole, &canvas);
+    RgbPicture picture{canvas.w, canvas.h,
+                       std::vector<std::uint8_t>(static_cast<std::size_t>(canvas.w) * canvas.h * kRgbBytesPerPixel)};
+    const int read = SDL_RenderReadPixels(renderer, &canvas, SDL_PIXELFORMAT_RGB24, picture.bytes.data(),
+                                          canvas.w * kRgbBytesPerPixel);
+    SDL_SetRenderTarget(renderer, shown);
+    detail::pictureChanged = changed;
+    if (read != 0) {
+        log::error("[Window] cannot read a snapshot back: {}", SDL_GetError());
+        return std::nullopt;
+    }
+    return picture;
 }
 
 /// False if the picture proves to be the same, but for moves of up to `tolerance` pixels.

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/object.h"
 #include "engine/render/batcher.h"
@@ -18,6 +21,13 @@ namespace quillo::engine {
 
 struct Pixmap;
 
+/// Three bytes a pixel, red first, top row first, with no opacity.
+struct RgbPicture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> bytes;
+};
+
 /// Shows the running engine's stage, and reports the mouse, the keys and its own size to it.
 class Window {
 public:
@@ -26,7 +36,12 @@ public:
 
     /// Throws std::runtime_error, with one line for the player, if there is no display or no usable renderer.
     Window(const std::string& title, Vec2 size, Kind kind);
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
     ~Window();
+
+    /// The window that shows the stage; none while the game runs without a display.
+    static Window* current();
 
     void setIcon(const Sprite& sprite);
     /// False if there were none.
@@ -36,6 +51,10 @@ public:
     /// Makes the next frame be drawn whole, whether or not anything has changed.
     void invalidate();
     void saveScreenshot(const std::string& file);
+    /// Draws the whole stage into a target of its own and reads back the part that the canvas covers, without the bars
+    /// beside it. What the window shows, and what it will draw next, stay as they were. None if the renderer has no
+    /// room for the target.
+    std::optional<RgbPicture> snapshot();
     int lastDrawCalls() const { return drawCalls_; }
 
 private:

@@ -137,6 +137,8 @@ Tween path(Node& node, std::vector<Vec2> points, float seconds, Path shape = Pat
 
 /// Kills every tween of this target or owner. One that is in another owner's sequence leaves a pause there.
 void kill(const Object& target, bool completeFirst = false);
+/// Makes room for so many tweens at once, so that starting them does not grow the engine's list of them.
+void reserve(std::size_t count);
 bool isTweening(const Object& target);
 
 }  // namespace tween

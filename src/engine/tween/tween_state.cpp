@@ -131,6 +131,10 @@ void kill(const Object& target, bool completeFirst) {
     });
 }
 
+void reserve(std::size_t count) {
+    perRun<detail::TweenList>().states.reserve(count);
+}
+
 bool isTweening(const Object& target) {
     return std::ranges::any_of(perRun<detail::TweenList>().states, [&](const auto& state) {
         return state->target == &target && state->alive() && !state->finished() && !state->paused;

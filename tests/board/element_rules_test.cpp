@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "board/level/level_config.h"
@@ -8,6 +10,9 @@
 namespace quillo {
 
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
 
 using enum ElementType;
 using Step = std::function<void(TestBoard&)>;
@@ -302,6 +307,37 @@ TEST_F(BoardTest, ASpawnerObeysItsOddsLimitColumnsAndGoal) {
         board.objective.clear();
         board.objective.setGoal({FIREFLY}, wanted);
         EXPECT_EQ(spawns(), more) << wanted << " wanted, three in the jar";
+    }
+}
+
+/// Hears which pieces give up their coupons.
+struct CouponLedger final : BeanCounterInterface {
+    void PushBeans(Grid&) override {}
+    bool TryPushBean(IElement&) override { return false; }
+    void CollectBean(IElement& element) override { collected.push_back(element.token()); }
+    std::vector<Token> collected;
+};
+
+// A coupon's place is given back only through CollectBean. Spreading ice is the one way in which a piece with a coupon
+// gets into a cage, and ice always lets its piece go before it leaves.
+TEST_F(BoardTest, APieceKeepsItsCouponInIceAndGivesItUpWhenCleared) {
+    for (const Timing timing : {Timing::AtOnce, Timing::Later}) {
+        TestBoard board("z .2 .3", timing);
+        CouponLedger ledger;
+        board.beanCounter = &ledger;
+        IElement& piece = *board.at(0, 1);
+        const Token token = piece.token();
+        piece.SetBean(true);
+
+        board.nextTurn();
+        ASSERT_EQ(board.picture(), "z y[.2] .3");
+        board.hitFromSide({0, 1}, ElementColor::RED);
+        ASSERT_EQ(board.picture(), "z .2 .3");
+        EXPECT_TRUE(board.at(0, 1)->GetBean());
+        EXPECT_THAT(ledger.collected, IsEmpty());
+
+        board.blast({0, 1});
+        EXPECT_THAT(ledger.collected, ElementsAre(token));
     }
 }
 

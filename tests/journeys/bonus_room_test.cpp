@@ -321,8 +321,8 @@ TEST_F(BonusRoomTest, TheScheduleServerIsBelievedOnlyAboutABonusRoomAndATime) {
     LoopbackServer server;
     options.game.settings.scheduleUrl = server.url();
     visitRoom();
-    const auto ask = [&](const char* reply) {
-        server.reply("/luck/", {.body = reply});
+    const auto ask = [&](const char* reply, int status = 200) {
+        server.reply("/luck/", {.body = reply, .status = status});
         engine::startRoutine(root(), TolvBonusRoomChecker::checkBonusRoom({}));
         run("wait 0.1");
         return TolvBonusRoomChecker::GetNextRoom() + " " + TolvBonusRoomChecker::GetNextRoomActivated();
@@ -332,6 +332,8 @@ TEST_F(BonusRoomTest, TheScheduleServerIsBelievedOnlyAboutABonusRoomAndATime) {
     }
     EXPECT_EQ(expectProblem("[TolvBonusRoomChecker]"), 4);
     EXPECT_EQ(ask("br;br2;2026-04-01 08:00:00"), "br2 2026-04-01 08:00:00");
+    // Whatever its status, a reply is a reply.
+    EXPECT_EQ(ask("br;br3;2026-04-02 08:00:00", 503), "br3 2026-04-02 08:00:00");
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include <set>
 
+#include "engine/scene/canvas.h"
+#include "engine/scene/stage.h"
 #include "rooms/gifts/get_rewards_from_coin_chest_command.h"
 #include "rooms/gifts/popup_coin_quest_congrats_command.h"
+#include "rooms/gifts/quillo_level_gift_popup.h"
+#include "rooms/gifts/quillo_reward_item.h"
 #include "support/game/economy_test.h"
 
 namespace quillo {
@@ -49,6 +53,38 @@ TEST_F(GiftsTest, TheLevelGiftIsPaidOnceAndOnlyWhenClaimed) {
     EXPECT_FALSE(canTap("OnLevelGiftBox"));
     EXPECT_EQ(changeSince(before),
               (Balances{{"gems", 25}, {"PRE_LEVEL_STRIPE_BOMBS", 2}, {"HUMMER", 2}, {"BRUSH", 2}}));
+}
+
+TEST_F(GiftsTest, TheLevelGiftsRewardsFlyInSight) {
+    showGift(1025);
+    std::vector<engine::Node*> cards;
+    for (const QuilloRewardItem* item : engine::stage().findAll<QuilloRewardItem>(engine::Search::All))
+        cards.push_back(&item->node().child(0));
+    ASSERT_EQ(cards.size(), 4u);
+    run("tap OnOpen");
+    const engine::Rect view = engine::Camera::view();
+    float highest = -view.max.y;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        run("wait 0.0167");
+        for (const engine::Node* card : cards) {
+            const float top = card->toWorld(card->rect().max).y;
+            highest = std::max(highest, top);
+            ASSERT_LE(top, view.max.y + 0.01f) << card->parent()->name << " in frame " << frame;
+        }
+    }
+    // The arc still rises well above the panel.
+    EXPECT_GT(highest, view.max.y - 2);
+}
+
+TEST_F(GiftsTest, AnEmptyLevelGiftOpensToNoClaim) {
+    visitRoom(1025);
+    closePopups();
+    auto* gift = bound<PopupCommand>().Create<QuilloLevelGiftPopup>(PopupType::DRAVIK_LEVEL_GIFT);
+    ASSERT_NE(gift, nullptr);
+    gift->SetLevelReward({.targetLevel = 1025});
+    gift->Show();
+    run("settle; tap OnOpen; wait 5");
+    EXPECT_FALSE(canTap("OnClaimReward"));
 }
 
 TEST_F(GiftsTest, TheCoinChestPaysThreeDifferentSlots) {

@@ -4,6 +4,7 @@
 #include "match/hud/goal_sprite_provider.h"
 #include "rooms/level_entry/level_detail_match_view.h"
 #include "rooms/level_entry/level_escape_command.h"
+#include "rooms/level_entry/level_request_command.h"
 #include "support/game/room_scene_test.h"
 #include "support/game/test_level.h"
 
@@ -44,6 +45,31 @@ TEST_F(LevelEntry, PlayShowsTheLevelAndThenLoadsIt) {
     EXPECT_EQ(engine::stage().sceneName(), "match-game");
     EXPECT_EQ(textOf("Level Header/Number"), "3");
     EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(LevelEntry, EveryRequestWithALifeIsHeardOnceAndOneWithoutIsNotHeard) {
+    struct Listener final : ObserverInterface {
+        void Update(ObservationSubjectInterface*) override { ++heard; }
+        int heard = 0;
+    } listener;
+    visit(1);
+    auto& request = bound<LevelRequestCommand>();
+    request.Attach(&listener);
+    request.Attach(&listener);
+    request.Execute();
+    request.Execute();
+    EXPECT_EQ(listener.heard, 2);
+    request.SetResult(LevelRequestCommand::Result::SUCCEED);
+    EXPECT_EQ(listener.heard, 2);
+
+    player().SetLives(0);
+    request.Execute();
+    run("settle");
+    EXPECT_EQ(listener.heard, 2);
+    EXPECT_EQ(request.GetResult(), LevelRequestCommand::Result::NONE);
+    EXPECT_THAT(screen::popups(), ElementsAre("LIFE_SHOP"));
+    request.Detach(&listener);
+    request.Detach(&listener);
 }
 
 TEST_F(LevelEntry, TheBoostersAreLockedUpToLevelNine) {

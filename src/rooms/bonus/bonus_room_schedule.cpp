@@ -15,9 +15,14 @@ using platform::prefs;
 constexpr const char* kNextRoomKey = "next_bonus_room_DEBUG";
 constexpr const char* kActivationKey = "next_bonus_room_activated_DEBUG";
 constexpr const char* kDurationKey = "bonus_room_expired_in_minutes_DEBUG";
+constexpr const char* kConfigModeKey = "bonus-room-debug-mode";
 constexpr int kDefaultMinutes = 48 * 60;
 
 }  // namespace
+
+void BonusRoomSchedule::SetConfigMode(ConfigMode mode) {
+    prefs().setInt(kConfigModeKey, static_cast<int>(mode));
+}
 
 bool BonusRoomSchedule::Exists(std::string_view roomName) {
     return std::ranges::count(RoomProgress::kBonusRoomNames, roomName) > 0;

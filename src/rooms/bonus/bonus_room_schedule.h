@@ -12,6 +12,12 @@ namespace quillo {
 /// alone, it has the first room open at once for two days.
 class BonusRoomSchedule {
 public:
+    /// Where the schedule comes from. It is always the local preferences; the others are for a server.
+    enum class ConfigMode { REMOTE_RELEASE, LOCAL, REMOTE_DEBUG };
+    static ConfigMode GetConfigMode() { return ConfigMode::LOCAL; }
+    /// Stored for tools; the game does not read it back.
+    static void SetConfigMode(ConfigMode mode);
+
     static bool Exists(std::string_view roomName);
 
     /// As stored, so perhaps not a bonus room.

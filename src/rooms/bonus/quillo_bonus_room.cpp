@@ -114,9 +114,11 @@ void QuilloBonusRoom::InvalidateComingSoonRoom(std::optional<platform::Instant> 
     if (*activation > *now) return admitted ? announce(room, *activation - *now) : SetDisabled();
 
     prefs().setInt(comingTodayKey(room), 0);
-    const auto remaining = std::chrono::minutes(GetActiveDurationInMinutes()) -
-                           std::chrono::floor<std::chrono::seconds>(*now - *activation);
-    if (admitted && remaining > 0s) return activate(room, remaining);
+    const platform::Ticks window = std::chrono::minutes(GetActiveDurationInMinutes());
+    const platform::Ticks elapsed = *now - *activation;
+    if (admitted && elapsed < window) {
+        return activate(room, std::chrono::duration_cast<std::chrono::seconds>(window - elapsed));
+    }
     closeRoom(room, RoomProgress::GetRoomState(room) == RoomState::EXPIRED);
 }
 
@@ -202,14 +204,22 @@ engine::Routine QuilloBonusRoom::TickingComingSoon() {
     StartChecking();
 }
 
+// Shows whole minutes, rounded up, and ends once none is left.
 engine::Routine QuilloBonusRoom::TickingActive(platform::Instant expiry) {
-    for (std::int64_t left = 1; left > 0;) {
-        left = std::max<std::int64_t>(wholeSeconds(expiry - platform::now()), 0);
-        showTimeLeft(left);
+    std::optional<std::int64_t> shown;
+    for (std::int64_t minutes = 1; minutes >= 1 && Progress() == IN_ACTIVE;) {
+        const std::int64_t seconds = wholeSeconds(expiry - platform::now() + 59s);
+        if (seconds < -59) break;
+        minutes = seconds / 60;
+        if (minutes != shown) {
+            VoskUtil::ChangeText(timer,
+                                 formatTimePart("{0}h", minutes / 60) + " " + formatTimePart("{0}m", minutes % 60));
+            shown = minutes;
+        }
         co_await engine::seconds(1);
     }
     VoskUtil::ChangeText(timer, "");
-    StartChecking();
+    if (Progress() == IN_ACTIVE) StartChecking();
 }
 
 void QuilloBonusRoom::showTimeLeft(std::int64_t seconds) {

@@ -1,5 +1,7 @@
 #include "rooms/bonus/quillo_bonus_room_bean_counter.h"
 
+#include <algorithm>
+
 #include "board/board.h"
 #include "board/elements/element.h"
 #include "board_view/elements/element_view_abstract.h"
@@ -71,7 +73,7 @@ bool QuilloBonusRoomBeanCounter::TryPushBean(IElement& element) {
 
 bool QuilloBonusRoomBeanCounter::PushBean(IElement& element) {
     if (element.Type() != ElementType::SIMPLE || element.GetBean() || beanCount >= MAX_BEANS ||
-        std::ssize(beanElements) >= BEAN_CONCURRENT_LIMIT) {
+        std::ssize(beanElements) >= BEAN_CONCURRENT_LIMIT || std::ranges::count(beanElements, element.token()) > 0) {
         return false;
     }
     element.SetBean(true);

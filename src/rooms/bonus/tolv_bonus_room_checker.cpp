@@ -33,7 +33,8 @@ engine::Routine TolvBonusRoomChecker::checkBonusRoom(std::function<void(bool)> c
     const std::string url = platform::serviceUrl(platform::settings().scheduleUrl, "/luck/");
     const auto call = platform::http().start(platform::HttpRequest::post(url, {}));
     co_await call.finished();
-    if (call.response().ok()) {
+    // A reply is read whatever its status; only a request that got none is a failure.
+    if (call.response().status != 0) {
         adopt(call.response().body);
     } else {
         engine::log::info("[TolvBonusRoomChecker] {}", call.response().error);

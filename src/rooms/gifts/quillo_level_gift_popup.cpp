@@ -1,5 +1,7 @@
 #include "rooms/gifts/quillo_level_gift_popup.h"
 
+#include <algorithm>
+
 #include "core/localization/quillo_text_localization.h"
 #include "core/player/player.h"
 #include "core/util/vosk_util.h"
@@ -30,13 +32,17 @@ void wobble(engine::Skeleton* box) {
         .loops(engine::kForever);
 }
 
-/// Throws the item in a high arc from `start` to where it stands now.
+/// Throws the item in a high arc from `start` to where it stands now. The arc is as high as the screen lets the item
+/// stay in sight.
 void FlyRewardItem(engine::Node& item, Vec2 start, float delay) {
     constexpr float kHeight = 1300 / engine::kCanvasUnitsPerWorldUnit;
     constexpr float kSeconds = QuilloLevelGiftPopup::FLIGHT_DURATION;
     constexpr auto kEase = engine::Ease::OutSine;
+    if (!item.activeInHierarchy()) return;
     const Vec2 end = item.worldPosition();
-    const Vec2 peak((start.x + end.x) / 2, start.y + kHeight);
+    const float scale = item.parent() ? item.parent()->worldScale().y : 1;
+    const float highest = engine::Camera::view().max.y - item.size().y * scale / 2;
+    const Vec2 peak(end.x + (start.x - end.x) / 2, std::min(start.y + kHeight, highest));
     item.setWorldPosition(start);
     tween::scale(item, 1, kSeconds).ease(kEase).delay(delay);
     tween::path(item, {peak, end}, kSeconds, tween::Path::CatmullRom).ease(kEase).delay(delay);
@@ -103,8 +109,10 @@ engine::Routine QuilloLevelGiftPopup::unpack() {
     RewardClaimButton->setActive(false);
     rewardPanel->setActive(true);
 
+    const std::vector<QuilloRewardItem*> items = rewardPanel->getAllInChildren<QuilloRewardItem>();
+    if (items.empty()) co_return;
     std::vector<engine::Node*> flyers;
-    for (const QuilloRewardItem* item : rewardPanel->getAllInChildren<QuilloRewardItem>()) {
+    for (const QuilloRewardItem* item : items) {
         if (item->node().childCount() == 0 || !item->node().child(0).activeSelf()) continue;
         flyers.push_back(&item->node().child(0));
         flyers.back()->setLocalScale(0);

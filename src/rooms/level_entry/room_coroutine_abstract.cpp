@@ -16,4 +16,8 @@ engine::RoutineHandle RoomCoroutineAbstract::StartCoroutine(engine::Routine rout
     return engine::startRoutine(*root, std::move(routine));
 }
 
+void RoomCoroutineAbstract::StopCoroutine(engine::RoutineHandle routine) {
+    if (routine && root) routine.stop();
+}
+
 }  // namespace quillo

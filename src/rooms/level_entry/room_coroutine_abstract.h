@@ -17,6 +17,8 @@ public:
 
     /// An empty handle if the routine was not started.
     engine::RoutineHandle StartCoroutine(engine::Routine routine);
+    /// Does nothing for an empty handle, or outside the room scene.
+    void StopCoroutine(engine::RoutineHandle routine);
 
 protected:
     RoomCoroutineAbstract() = default;

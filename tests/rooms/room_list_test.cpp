@@ -38,6 +38,15 @@ TEST_F(RoomList, RevealsTheNextRoomOnce) {
     EXPECT_TRUE(hasFocus("Room 1") && isCentred("Room 1"));
 }
 
+TEST_F(RoomList, WithNoRoomCompleteOnlyTheFirstIsOpenAndNothingIsRevealed) {
+    visit(0);
+    run("tap ShowRoomList; settle; wait 1");
+    EXPECT_THAT(unlocked(), ElementsAre("Room 1"));
+    EXPECT_EQ(stored("unlocking-room-viewed-1"), 1);
+    EXPECT_EQ(stored("unlocking-room-viewed-2"), -1);
+    EXPECT_TRUE(hasFocus("Room 1") && isCentred("Room 1"));
+}
+
 TEST_F(RoomList, ScrollingAndTappingMoveTheFocusAndOnlyAnOpenRoomIsEntered) {
     visit(0, "set last-complete-room 1; set unlocking-room-viewed-2 1");
     run("tap ShowRoomList; settle; drag 1150 400 150 400; wait 3");

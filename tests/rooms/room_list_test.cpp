@@ -1,5 +1,7 @@
 #include "core/loading/quillo_asset_bundles_master.h"
+#include "engine/resources/template.h"
 #include "rooms/room_list/quillo_room_list_item_view.h"
+#include "rooms/widgets/quillo_room_shroud.h"
 #include "support/game/room_scene_test.h"
 
 namespace quillo {
@@ -72,6 +74,22 @@ TEST_F(RoomList, TheBonusListIsBuiltOnce) {
     EXPECT_FALSE(shows("Bonus List"));
     run("tap OpenBonusRoomList; wait 0.5");
     EXPECT_EQ(content.childCount(), 4) << "three cards and the banner";
+}
+
+TEST_F(RoomList, TheRoomsOwnShroudCoversItOnlyWhileTheListIsOpen) {
+    files.write("prefab/second-shroud.json", R"({"Image": {}, "QuilloRoomShroud": {}})");
+    visit(1);
+    const engine::Handle<QuilloRoomShroud> shroud = QuilloRoomShroud::Instance;
+    ASSERT_TRUE(shroud);
+    EXPECT_FALSE(shroud->GetVisible());
+    run("tap ShowRoomList; settle");
+    EXPECT_TRUE(shroud->GetVisible());
+    EXPECT_FALSE(canTap("ShowRoomList"));
+
+    engine::instantiate("prefab/second-shroud", engine::stage().findNode("Canvas"));
+    EXPECT_EQ(QuilloRoomShroud::Instance.get(), shroud.get());
+    run("tap OnCancel; settle");
+    EXPECT_FALSE(shroud->GetVisible());
 }
 
 class RoomLoading : public RoomSceneTest {};

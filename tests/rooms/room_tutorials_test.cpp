@@ -98,6 +98,8 @@ TEST_F(RoomTutorials, TheMapsTutorialPlacesItsArrowAndBubbleForEachStep) {
     run("tap OnClick");
     EXPECT_EQ(stored("Map-Tutorial-Step"), QuilloTutorialMap::COMPLETE);
     EXPECT_FALSE(map.activeSelf());
+    tutorial.PassStep(QuilloTutorialMap::SELECT_CLIENT);  // hidden, so it stays
+    EXPECT_EQ(stored("Map-Tutorial-Step"), QuilloTutorialMap::COMPLETE);
 }
 
 TEST_F(RoomTutorials, TheMapHintsPointTellTheirStarsAndGoWhenTapped) {

@@ -7,6 +7,7 @@
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace quillo {
 
@@ -28,7 +29,11 @@ public:
 
     /// Enabling goes back to the saved step.
     void SetEnabled(bool value);
+    /// Shows or hides the tutorial, whatever its step.
+    void SetActive(bool value) { node().setActive(value); }
     bool GetActive() const;
+    /// Applies the saved step again, also while the tutorial is hidden.
+    void Invalidate();
 
     int GetStep() const { return currentStep; }
     bool IsComplete() const { return currentStep >= completeStep(); }
@@ -66,7 +71,6 @@ protected:
 
 private:
     void onCreate() override { Invalidate(); }
-    void Invalidate();
     void applyStep(int step);
 
     engine::Handle<QuilloTextLocalization> textInBubble;

@@ -67,12 +67,12 @@ protected:
     int completeStep() const { return static_cast<int>(bubbleTexts.size()); }
 
     engine::Handle<engine::Node> tutorialBubble;
-    engine::Handle<engine::Node> tutorialArrow;
 
 private:
     void onCreate() override { Invalidate(); }
     void applyStep(int step);
 
+    engine::Handle<engine::Node> tutorialArrow;
     engine::Handle<QuilloTextLocalization> textInBubble;
     std::vector<engine::Handle<engine::Node>> arrowPositions;
     std::vector<Vec2> bubblePositions;

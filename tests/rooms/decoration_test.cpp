@@ -211,6 +211,22 @@ TEST_F(Decoration, TheCoffeeTableBringsTheRatingPrompt) {
     EXPECT_THAT(screen::popups(), ElementsAre("RATE_US"));
 }
 
+TEST_F(Decoration, OnlyFurnitureHopsWhenItAppears) {
+    files.write("prefab/hops.json", R"({"children": [
+        {"name": "Floor", "extends": "prefab/hop"}, {"name": "FLOOR", "extends": "prefab/hop"},
+        {"name": "staircase", "extends": "prefab/hop"}, {"name": "Lamp", "extends": "prefab/hop"}]})");
+    files.write("prefab/hop.json", R"({"QuilloRoomStuffView": {}, "children": [
+        {"name": "Stuff-1", "active": false, "children": [{"name": "Image"}]}]})");
+    visit(1);
+    const engine::Node& items = engine::instantiate("prefab/hops", engine::stage().findNode("Room"));
+    const std::pair<const char*, bool> kCases[] = {
+        {"Floor", false}, {"FLOOR", true}, {"staircase", false}, {"Lamp", true}};
+    for (const auto& [name, hops] : kCases) {
+        items.find(name)->get<QuilloRoomStuffView>()->Initialize({}, 0, true);
+        EXPECT_EQ(tween::isTweening(*items.find(std::string(name) + "/Stuff-1/Image")), hops) << name;
+    }
+}
+
 TEST(StuffBrowser, FitsAPreviewIntoItsSlot) {
     const std::pair<Vec2, Vec2> kCases[] = {
         {{276, 100}, {138, 50}}, {{100, 300}, {63.48f, 138}}, {{100, 50}, {138, 50}}};

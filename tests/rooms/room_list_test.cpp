@@ -1,5 +1,7 @@
 #include "core/loading/quillo_asset_bundles_master.h"
+#include "engine/resources/template.h"
 #include "rooms/room_list/quillo_room_list_item_view.h"
+#include "rooms/widgets/quillo_room_shroud.h"
 #include "support/game/room_scene_test.h"
 
 namespace quillo {
@@ -38,6 +40,15 @@ TEST_F(RoomList, RevealsTheNextRoomOnce) {
     EXPECT_TRUE(hasFocus("Room 1") && isCentred("Room 1"));
 }
 
+TEST_F(RoomList, WithNoRoomCompleteOnlyTheFirstIsOpenAndNothingIsRevealed) {
+    visit(0);
+    run("tap ShowRoomList; settle; wait 1");
+    EXPECT_THAT(unlocked(), ElementsAre("Room 1"));
+    EXPECT_EQ(stored("unlocking-room-viewed-1"), 1);
+    EXPECT_EQ(stored("unlocking-room-viewed-2"), -1);
+    EXPECT_TRUE(hasFocus("Room 1") && isCentred("Room 1"));
+}
+
 TEST_F(RoomList, ScrollingAndTappingMoveTheFocusAndOnlyAnOpenRoomIsEntered) {
     visit(0, "set last-complete-room 1; set unlocking-room-viewed-2 1");
     run("tap ShowRoomList; settle; drag 1150 400 150 400; wait 3");
@@ -63,6 +74,22 @@ TEST_F(RoomList, TheBonusListIsBuiltOnce) {
     EXPECT_FALSE(shows("Bonus List"));
     run("tap OpenBonusRoomList; wait 0.5");
     EXPECT_EQ(content.childCount(), 4) << "three cards and the banner";
+}
+
+TEST_F(RoomList, TheRoomsOwnShroudCoversItOnlyWhileTheListIsOpen) {
+    files.write("prefab/second-shroud.json", R"({"Image": {}, "QuilloRoomShroud": {}})");
+    visit(1);
+    const engine::Handle<QuilloRoomShroud> shroud = QuilloRoomShroud::Instance;
+    ASSERT_TRUE(shroud);
+    EXPECT_FALSE(shroud->GetVisible());
+    run("tap ShowRoomList; settle");
+    EXPECT_TRUE(shroud->GetVisible());
+    EXPECT_FALSE(canTap("ShowRoomList"));
+
+    engine::instantiate("prefab/second-shroud", engine::stage().findNode("Canvas"));
+    EXPECT_EQ(QuilloRoomShroud::Instance.get(), shroud.get());
+    run("tap OnCancel; settle");
+    EXPECT_FALSE(shroud->GetVisible());
 }
 
 class RoomLoading : public RoomSceneTest {};

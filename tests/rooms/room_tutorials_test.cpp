@@ -1,3 +1,4 @@
+#include "drive/screen.h"
 #include "engine/resources/template.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/tutorials/map_hints.h"
@@ -78,24 +79,74 @@ TEST_F(RoomTutorials, TheRingIsExplainedAtNineItemsAndTheStarItemOnceItIsBought)
     EXPECT_FALSE(shows("Bonus Stuff Tutorial"));
 }
 
-TEST_F(RoomTutorials, TheMapsTutorialAndHintRunByThemselves) {
-    files.write("prefab/map.json", R"({"children": [
-        {"name": "Map Hint", "TutorialShroudMap": {}},
-        {"name": "Map Tutorial", "QuilloTutorialMap": {"tutorialBubble": "Words", "textInBubble": "Words"},
-         "children": [{"name": "Words", "extends": "ui/label"}]}]})");
+TEST_F(RoomTutorials, TheMapsTutorialPlacesItsArrowAndBubbleForEachStep) {
     visit(1, "set Map-Tutorial-Step 7");
-    const engine::Node& map = engine::instantiate("prefab/map");
-    auto& tutorial = *map.getInChildren<QuilloTutorialMap>();
-    EXPECT_THAT(textOf("Words"), HasSubstr("Marrow Quay"));
-    for (int click = 0; click < 3; ++click) tutorial.GoToNextStep();
+    engine::Node& map = engine::instantiate("prefab/map-hints/map-tutorial", engine::stage().findNode("Canvas"));
+    auto& tutorial = *map.get<QuilloTutorialMap>();
+    const auto placed = [&](Vec2 arrow, Vec2 bubble) {
+        return engine::distance(map.find("Pointer")->localPosition(), arrow) +
+               engine::distance(map.find("Bubble")->localPosition(), bubble);
+    };
+    EXPECT_THAT(textOf("Speech Text"), HasSubstr("Marrow Quay"));
+    EXPECT_LT(placed({-620, -180}, {360, 260}), 0.01f);
+
+    tutorial.PassStep(5);  // not a step it can go on from
+    EXPECT_EQ(tutorial.GetStep(), QuilloTutorialMap::SELECT_CLIENT);
+    run("tap OnClick");
+    EXPECT_EQ(stored("Map-Tutorial-Step"), QuilloTutorialMap::PLAY_CLIENT);
+    EXPECT_LT(placed({640, -420}, {-380, 260}), 0.01f);
+    run("tap OnClick");
     EXPECT_EQ(stored("Map-Tutorial-Step"), QuilloTutorialMap::COMPLETE);
-    EXPECT_FALSE(shows("Map Tutorial"));
+    EXPECT_FALSE(map.activeSelf());
+    tutorial.PassStep(QuilloTutorialMap::SELECT_CLIENT);  // hidden, so it stays
+    EXPECT_EQ(stored("Map-Tutorial-Step"), QuilloTutorialMap::COMPLETE);
+}
+
+TEST_F(RoomTutorials, TheMapHintsPointTellTheirStarsAndGoWhenTapped) {
+    visit(1);
+    engine::Node& canvas = *engine::stage().findNode("Canvas");
 
     int dismissals = 0;
-    map.getInChildren<TutorialShroudMap>()->SetCallBack([&] { ++dismissals; });
-    run("wait 3.5");
-    EXPECT_EQ(dismissals, 1);
-    EXPECT_FALSE(shows("Map Hint"));
+    const engine::Handle<engine::Node> grown = &engine::instantiate("prefab/map-hints/map", &canvas);
+    grown->get<TutorialShroudMap>()->SetCallBack([&] { ++dismissals; });
+    run("wait 0.3");
+    EXPECT_EQ(grown->localScale(), Vec2(1));
+    run("wait 3.2");
+    EXPECT_EQ(dismissals, 1) << "it goes by itself";
+    EXPECT_FALSE(grown);
+
+    const struct {
+        const char* name;
+        const char* dismissal;
+        std::function<void(engine::Node&)> use;
+        const char* says;
+    } kHints[] = {
+        {"quest", "Dismiss", [](engine::Node& hint) { hint.get<TutorialShroudQuest>()->UpdateHintPosition(3.5f); },
+         nullptr},
+        {"quest-icon", "OnDismissed",
+         [](engine::Node& hint) { hint.get<TutorialShroudQuestIcon>()->UpdateHintPositionToCameraPosition(); },
+         nullptr},
+        {"didodurezi", "Dismiss", [](engine::Node& hint) { hint.get<TutorialShroudDidodurezi>()->SetText(4); },
+         "You just need 4 more stars to free Rainbow Lorikeet and get a sweet reward!"},
+        {"didodurezi-icon", "OnDismissed",
+         [](engine::Node& hint) { hint.get<TutorialShroudDidodureziIcon>()->SetText(12); },
+         "Nice work on getting 12 stars, you're on your way to rescue the first bird. Check out the Didodurezi to see "
+         "your progress!"},
+    };
+    for (const auto& [name, dismissal, use, says] : kHints) {
+        const engine::Handle<engine::Node> hint =
+            &engine::instantiate(std::string("prefab/map-hints/") + name, &canvas);
+        const engine::Node* pointer = hint->find("Hint");
+        const Vec2 before = pointer ? pointer->worldPosition() : Vec2(0);
+        use(*hint);
+        if (pointer && !says) {
+            const float x = std::string_view(name) == "quest" ? 3.5f : 0;  // the camera looks at the origin
+            EXPECT_LT(engine::distance(pointer->worldPosition(), Vec2(x, before.y)), 0.001f) << name;
+        }
+        if (says) EXPECT_THAT(screen::texts(), Contains(says)) << name;
+        run(std::string("tap ") + dismissal + "; wait 0.1");
+        EXPECT_FALSE(hint) << name;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/stage.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
+#include "rooms/widgets/quillo_room_debug_mode.h"
 #include "support/game/room_scene_test.h"
 
 namespace quillo {
@@ -217,6 +218,21 @@ TEST_F(RoomDebugTools, TheSetToggleShowsEachVariantAndSavesNone) {
     EXPECT_EQ(textOf("Stuff Set Toggle/Text"), "Player");
     EXPECT_EQ(look("Sofa") + look("Floor"), "InitialStuff-1");
     EXPECT_EQ(player().Coins(), 5000);
+}
+
+TEST_F(RoomDebugTools, EachPressOfDebugLogsTheFiguresAndTogglesThePanels) {
+    visit(1);
+    for (const bool panelShows : {true, false}) {
+        logged.lines.clear();
+        run("tap Debug");
+        ASSERT_EQ(logged.lines.size(), 4u);
+        EXPECT_EQ(logged.lines[0], "-----------------------------");
+        EXPECT_THAT(logged.lines[1], testing::MatchesRegex("--> obj count: [1-9][0-9]+"));
+        EXPECT_THAT(logged.lines[2], testing::StartsWith("--> AllocatedMemoryLong: "));
+        EXPECT_THAT(logged.lines[3], testing::StartsWith("--> TotalUnusedReservedMemory: "));
+        EXPECT_EQ(shows("Debug Panels"), panelShows);
+    }
+    EXPECT_DOUBLE_EQ(QuilloRoomDebugMode::ConvertBytesToMegabytes(3 * 1024 * 1024 / 2), 1.5);
 }
 
 TEST_F(RoomDebugTools, AlmostCompletingLeavesOneItemToBuy) {

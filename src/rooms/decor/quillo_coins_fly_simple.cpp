@@ -19,17 +19,20 @@ void QuilloCoinsFlySimple::onCreate() {
 }
 
 void QuilloCoinsFlySimple::PlayAnimation(Vec2 destination, engine::Callback onComplete) {
+    const Vec2 start = originStartPosition->worldPosition();
     QuilloShroudView::FadeIn({}, 0.0f);
-    node().setWorldPosition(originStartPosition->worldPosition());
+    node().setWorldPosition(start);
     coinIconFX->setActive(true);
     starsTrailFX->restart();
     coinsTrailFX->restart();
-    tween::move(node(), destination, TOTAL_DURATION).onComplete([this, onComplete = std::move(onComplete)] {
-        starsTrailFX->stop();
-        coinsTrailFX->stop();
-        coinIconFX->setActive(false);
-        QuilloShroudView::FadeOut(onComplete);
-    });
+    tween::move(node(), destination, TOTAL_DURATION)
+        .onComplete([this, onComplete = std::move(onComplete)] {
+            starsTrailFX->stop();
+            coinsTrailFX->stop();
+            coinIconFX->setActive(false);
+            QuilloShroudView::FadeOut(onComplete);
+        })
+        .onKill([this, start] { node().setWorldPosition(start); });
 }
 
 }  // namespace quillo

@@ -5,6 +5,7 @@
 #include "core/util/vosk_util.h"
 #include "engine/particles/particle_system.h"
 #include "engine/resources/fields.h"
+#include "rooms/quillo_room_root.h"
 
 namespace quillo {
 
@@ -55,6 +56,7 @@ void QuilloProgressStarFlight::Play(Vec2 endPosition, const engine::Callback& on
         starsTrailFX->stop();
         star->setActive(false);
         VoskUtil::Call(onComplete);
+        if (QuilloRoomRoot::instance) QuilloRoomRoot::instance->SetMode(QuilloRoomRoot::Mode::GENERAL);
         QuilloShroudView::FadeOut();
     });
     VoskUtil::Call(onStart);

@@ -33,7 +33,9 @@ void QuilloRoomCompletePopupView::describe(engine::Fields& fields) {
         fields.field(name, rewardLines[kind].line);
         fields.field(name + "Amount", rewardLines[kind].amount);
     }
-    fields.field("confetti", confetti);
+    fields.field("confetty1", confetty[0]);
+    fields.field("confetty2", confetty[1]);
+    fields.field("confetty3", confetty[2]);
     fields.handler("OnOK", this, &QuilloRoomCompletePopupView::OnOK);
 }
 
@@ -55,9 +57,9 @@ engine::Routine QuilloRoomCompletePopupView::playStartFX() {
     constexpr float kBurstInterval = 0.2f;
     AudioManager::Play(SFX::Type::ROOMFINISH);
     co_await engine::seconds(kFirstBurstDelay);
-    for (const auto& burst : confetti) {
+    for (bool first = true; const auto& burst : confetty) {
+        if (!std::exchange(first, false)) co_await engine::seconds(kBurstInterval);
         if (burst) burst->play();
-        co_await engine::seconds(kBurstInterval);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "core/popups/popup_view.h"
 #include "engine/routine/routine.h"
@@ -33,7 +32,7 @@ private:
 
     engine::Handle<engine::Image> clientAvatar;
     std::array<RewardLine, kRewardKinds> rewardLines;
-    std::vector<engine::Handle<engine::ParticleSystem>> confetti;
+    std::array<engine::Handle<engine::ParticleSystem>, 3> confetty;
 };
 
 }  // namespace quillo

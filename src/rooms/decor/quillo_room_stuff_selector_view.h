@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace quillo {
 
@@ -13,6 +14,8 @@ public:
     void Initialize(QuilloRoomStuffView& view);
     void ShowAsStar(bool star);
     void OnClicked();
+    void SetActive(bool value) { node().setActive(value); }
+    bool GetActive() const { return node().activeSelf(); }
 
 private:
     void onCreate() override;

@@ -73,6 +73,14 @@ bool QuilloRoomStuffView::SetPurchaseEnabled(bool value) {
     return purchaseIsEnabled;
 }
 
+void QuilloRoomStuffView::setStuffSelectorView(QuilloRoomStuffSelectorView* selector) {
+    stuffSelector = selector;
+}
+
+void QuilloRoomStuffView::SetSelectorActive(bool value) {
+    VoskUtil::SetActive(stuffSelector, value);
+}
+
 engine::Tween QuilloRoomStuffView::HighlightSelector() {
     if (!stuffSelector || !stuffSelector->node().activeSelf()) return {};
     return tween::punchScale(stuffSelector->node(), Vec2(0.1f), 0.2f, 3).ease(engine::Ease::InBack);

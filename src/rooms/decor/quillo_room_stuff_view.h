@@ -42,6 +42,10 @@ public:
     bool SetPurchaseEnabled(bool value);
     bool GetPurchaseEnabled() const { return purchaseIsEnabled && !stuffIsPurchased; }
 
+    void SetSelectorActive(bool value);
+    void setStuffSelectorView(QuilloRoomStuffSelectorView* selector);
+    void setStuffDetailPosition(engine::Node* point) { stuffDetailPosition = point; }
+
     /// An empty tween unless the marker shows.
     engine::Tween HighlightSelector();
     Vec2 GetSelectorPosition() const;

@@ -26,7 +26,6 @@ void QuilloStuffPriceLabel::Open(QuilloRoomStuffView& item, bool priceInBeans) {
     stuffView = &item;
     if (!item.UpdatePriceLabel(*this, priceInBeans)) return;
     node().setActive(true);
-    Highlight(true);
 }
 
 void QuilloStuffPriceLabel::Close() {
@@ -55,6 +54,7 @@ void QuilloStuffPriceLabel::UpdateStuffPrice(int value, bool priceInBeans) {
 
 void QuilloStuffPriceLabel::Highlight(bool value) {
     if (!glowFX) return;
+    glowFX->stop();
     glowFX->node().setActive(value);
     if (!value) return;
     glowFX->node().setWorldPosition(highlightPosition);

@@ -4,6 +4,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace quillo {
 
@@ -26,6 +27,8 @@ public:
     void Open(QuilloRoomStuffView& item, bool priceInBeans);
     void Close();
     void OnClicked();
+    void SetActive(bool value) { node().setActive(value); }
+    bool GetActive() const { return node().activeSelf(); }
 
     void UpdateStuffName(const std::string& key);
     void UpdateStuffPrice(int value, bool priceInBeans);

@@ -10,13 +10,17 @@
 
 namespace quillo {
 
-void QuilloRoomAndMapTutorial::describe(engine::Fields& fields) {
+void QuilloRoomAndMapTutorial::describeParts(engine::Fields& fields) {
     fields.required("tutorialBubble", tutorialBubble);
     fields.required("textInBubble", textInBubble);
     fields.field("tutorialArrow", tutorialArrow);
+    fields.handler("OnClick", this, &QuilloRoomAndMapTutorial::GoToNextStep);
+}
+
+void QuilloRoomAndMapTutorial::describe(engine::Fields& fields) {
+    describeParts(fields);
     fields.field("arrowPositions", arrowPositions);
     fields.field("bubblePositions", bubblePositions);
-    fields.handler("OnClick", this, &QuilloRoomAndMapTutorial::GoToNextStep);
 }
 
 void QuilloRoomAndMapTutorial::SetEnabled(bool value) {
@@ -41,6 +45,16 @@ void QuilloRoomAndMapTutorial::SetStep(int step) {
     if (GetActive()) applyStep(step);
 }
 
+void QuilloRoomAndMapTutorial::GoToNextStep() {
+    if (!IsComplete()) SetStep(currentStep + 1);
+}
+
+void QuilloRoomAndMapTutorial::PassStep(int passedStep) {
+    if (!GetActive()) return;
+    currentStep = passedStep;
+    GoToNextStep();
+}
+
 int QuilloRoomAndMapTutorial::checkedStep(int step) const {
     return std::clamp(step, INITIAL_STEP, completeStep());
 }
@@ -56,18 +70,42 @@ void QuilloRoomAndMapTutorial::UpdateState() {
     node().setActive(enabled() && !IsComplete());
     if (!GetActive()) return;
 
-    const auto step = static_cast<std::size_t>(currentStep);
-    if (tutorialArrow && step < arrowPositions.size() && arrowPositions[step]) {
-        const Vec2 rise(0, delta / engine::kCanvasUnitsPerWorldUnit);
-        tutorialArrow->parent()->setWorldPosition(arrowPositions[step]->worldPosition() + rise);
-        keepBobbing(*tutorialArrow);
-    }
-    if (step < bubblePositions.size()) SetBubblePositon(bubblePositions[step]);
+    SetCurrentStepArrow();
+    if (const auto position = bubblePositionOf(currentStep)) SetBubblePositon(*position);
     textInBubble->SetText(GetBubbleText(currentStep));
+}
+
+std::string_view QuilloRoomAndMapTutorial::GetBubbleText(int step) const {
+    const auto index = static_cast<std::size_t>(step);
+    return step >= 0 && index < bubbleTexts.size() ? bubbleTexts[index] : std::string_view{};
+}
+
+void QuilloRoomAndMapTutorial::SetCurrentStepArrow() {
+    const auto step = static_cast<std::size_t>(currentStep);
+    if (currentStep < 0 || step >= arrowPositions.size() || !arrowPositions[step]) return;
+    SetArrowPosition(arrowPositions[step]->worldPosition() + Vec2(0, delta / engine::kCanvasUnitsPerWorldUnit));
+}
+
+std::optional<Vec2> QuilloRoomAndMapTutorial::bubblePositionOf(int step) const {
+    const auto index = static_cast<std::size_t>(step);
+    if (step < 0 || index >= bubblePositions.size()) return std::nullopt;
+    return bubblePositions[index];
 }
 
 void QuilloRoomAndMapTutorial::SetBubblePositon(Vec2 position) {
     tutorialBubble->setLocalPosition(position);
+}
+
+void QuilloRoomAndMapTutorial::SetArrowPosition(Vec2 worldPosition) {
+    if (!tutorialArrow) return;
+    tutorialArrow->parent()->setWorldPosition(worldPosition);
+    keepBobbing(*tutorialArrow);
+}
+
+void QuilloRoomAndMapTutorial::SetArrowLocalPosition(Vec2 localPosition) {
+    if (!tutorialArrow) return;
+    tutorialArrow->parent()->setLocalPosition(localPosition);
+    keepBobbing(*tutorialArrow);
 }
 
 void QuilloRoomAndMapTutorial::SetArrowRotation(float angle) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 namespace quillo {
 
@@ -27,14 +29,18 @@ public:
 
     /// Enabling goes back to the saved step.
     void SetEnabled(bool value);
+    /// Shows or hides the tutorial, whatever its step.
+    void SetActive(bool value) { node().setActive(value); }
     bool GetActive() const;
+    /// Applies the saved step again, also while the tutorial is hidden.
+    void Invalidate();
 
     int GetStep() const { return currentStep; }
     bool IsComplete() const { return currentStep >= completeStep(); }
     void SetStep(int step);
-    void GoToNextStep() { PassStep(currentStep); }
-    /// Goes to the step after `passedStep`.
-    void PassStep(int passedStep) { SetStep(passedStep + 1); }
+    void GoToNextStep();
+    /// Goes on from `passedStep` to the step after it, if the tutorial shows.
+    virtual void PassStep(int passedStep);
 
 protected:
     /// There is a step for each text. `arrowRise` is how far above its target the arrow stands, in canvas units.
@@ -42,11 +48,21 @@ protected:
     QuilloRoomAndMapTutorial(std::vector<std::string_view> texts, float arrowRise, const char* key = nullptr)
         : bubbleTexts(std::move(texts)), delta(arrowRise), prefsKey(key) {}
 
+    /// The fields that every tutorial has, without those that place the arrow and the bubble.
+    void describeParts(engine::Fields& fields);
+
     virtual void UpdateState();
     virtual void SetBubblePositon(Vec2 position);
-    virtual std::string_view GetBubbleText(int step) const { return bubbleTexts[static_cast<std::size_t>(step)]; }
+    virtual std::string_view GetBubbleText(int step) const;
     /// The step that a stored number stands for.
     virtual int checkedStep(int step) const;
+    /// Points the arrow at the target of the current step, if it has one.
+    virtual void SetCurrentStepArrow();
+    /// Where the bubble of a step goes, in its parent's units. None leaves it where it is.
+    virtual std::optional<Vec2> bubblePositionOf(int step) const;
+    /// Puts the arrow's parent there and sets it bobbing.
+    void SetArrowPosition(Vec2 worldPosition);
+    void SetArrowLocalPosition(Vec2 localPosition);
     void SetArrowRotation(float angle);
     int completeStep() const { return static_cast<int>(bubbleTexts.size()); }
 
@@ -54,7 +70,6 @@ protected:
 
 private:
     void onCreate() override { Invalidate(); }
-    void Invalidate();
     void applyStep(int step);
 
     engine::Handle<engine::Node> tutorialArrow;

@@ -1,6 +1,7 @@
 #include "rooms/tutorials/quillo_room_bonus_stuff_tutorial.h"
 
 #include "engine/resources/fields.h"
+#include "engine/ui/image.h"
 #include "platform/preferences.h"
 
 namespace quillo {
@@ -23,6 +24,8 @@ QuilloRoomBonusStuffTutorial::QuilloRoomBonusStuffTutorial()
 
 void QuilloRoomBonusStuffTutorial::describe(engine::Fields& fields) {
     QuilloRoomAndMapTutorial::describe(fields);
+    fields.field("buttonOk", buttonOk);
+    fields.field("shroud", shroud);
     fields.handler("OnOK", this, &QuilloRoomBonusStuffTutorial::OnOK);
 }
 
@@ -33,9 +36,13 @@ void QuilloRoomBonusStuffTutorial::Reset() {
 void QuilloRoomBonusStuffTutorial::UpdateState() {
     QuilloRoomAndMapTutorial::UpdateState();
     SetArrowRotation(GetActive() && HasStep(ROOM_PROGRESS) ? kPointingRight : 0);
+    if (!buttonOk) return;
+    buttonOk->setActive(HasStep(ROOM_PROGRESS) || HasStep(BONUS_STUFF));
+    if (buttonOk->activeSelf() && shroud) shroud->setEnabled(GetActive());
 }
 
 void QuilloRoomBonusStuffTutorial::OnOK() {
+    if (!GetActive()) return;
     GoToNextStep();
     SetEnabled(false);
 }

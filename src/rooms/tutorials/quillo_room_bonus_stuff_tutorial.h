@@ -4,8 +4,12 @@
 
 namespace quillo {
 
+namespace engine {
+class Image;
+}
+
 /// Explains the progress ring and the star item, one step at a time: OK hides it until it is enabled again.
-/// Handler: `OnOK`.
+/// Template fields: `buttonOk`, `shroud`. Handler: `OnOK`.
 class QuilloRoomBonusStuffTutorial final : public QuilloRoomAndMapTutorial {
 public:
     enum Step { ROOM_PROGRESS, BONUS_STUFF, COMPLETE };
@@ -21,6 +25,9 @@ public:
 
 private:
     void UpdateState() override;
+
+    engine::Handle<engine::Node> buttonOk;
+    engine::Handle<engine::Image> shroud;
 };
 
 }  // namespace quillo

@@ -8,6 +8,7 @@ namespace quillo {
 
 void QuilloStuffSelectionSecond::describe(engine::Fields& fields) {
     fields.field("tutorialArrows", tutorialArrows);
+    fields.field("transformObg", transformObg);
 }
 
 void QuilloStuffSelectionSecond::Show(Vec2 worldPoint) {
@@ -15,6 +16,10 @@ void QuilloStuffSelectionSecond::Show(Vec2 worldPoint) {
     tutorialArrows->setActive(true);
     tutorialArrows->parent()->setWorldPosition(worldPoint);
     keepBobbing(*tutorialArrows);
+}
+
+void QuilloStuffSelectionSecond::Show() {
+    if (transformObg) Show(transformObg->worldPosition());
 }
 
 void QuilloStuffSelectionSecond::Hide() {

@@ -6,6 +6,7 @@
 #include "match/hud/goal_view.h"
 #include "match/hud/health_bar_view.h"
 #include "match/hud/hunter_view.h"
+#include "match/hud/player_moves_view.h"
 #include "match/hud/player_score_view.h"
 #include "match/hud/well_done_container.h"
 #include "match/match_view_interface.h"
@@ -55,6 +56,9 @@ TEST_F(Hud, TheFiveMovesBannerShowsOnceAndGoes) {
     EXPECT_THAT(screen::texts(), Contains("5 moves left!"));
     run("wait 1");
     EXPECT_THAT(screen::texts(), Not(Contains("5 moves left!")));
+    const engine::Node& banner = *engine::stage().root().findBelow("Five Moves Left");
+    EXPECT_FALSE(banner.activeSelf());
+    EXPECT_EQ(banner.localPosition(), PlayerMovesView::vTextPosOutsideScreen);
 }
 
 TEST_F(Hud, AWinCountsTheMovesIntoCoinsThatArePaidOnce) {

@@ -10,7 +10,10 @@
 #include "match/hud/player_score_view.h"
 #include "match/hud/well_done_container.h"
 #include "match/match_view_interface.h"
+#include "match/popups/level_completed_view.h"
 #include "match/tutorial/tutorial_data.h"
+#include "online/friend_scores/friend_score_section_view.h"
+#include "rooms/level_entry/level_detail_view.h"
 #include "support/game/match_scene_test.h"
 
 namespace quillo {
@@ -73,6 +76,23 @@ TEST_F(Hud, AWinCountsTheMovesIntoCoinsThatArePaidOnce) {
     run("settle");
     EXPECT_EQ(engine::stage().sceneName(), "room");
     EXPECT_EQ(player().Coins(), before + 50);
+}
+
+TEST_F(Hud, TheLevelEndPopupsHoldAnEmptyScoreStrip) {
+    const auto holdsEmptyStrip = [](const PopupView* popup) {
+        const auto* strip = popup ? popup->node().getInChildren<FriendScoreSectionView>(engine::Search::All) : nullptr;
+        return strip && strip->node().find("Content")->childCount() == 0;
+    };
+    start({.board = kBoard, .moves = 5, .goals = {{"ELEMENT_01", 3}}});
+    run(kSwap);
+    ASSERT_THAT(screen::popups(), ElementsAre("LEVEL_COMPLETED"));
+    EXPECT_TRUE(holdsEmptyStrip(engine::stage().find<LevelCompletedView>()));
+
+    quit();
+    runOutOfMoves();
+    run("tap OnClose; settle");
+    ASSERT_THAT(screen::popups(), ElementsAre("LEVEL_DETAIL_MATCH"));
+    EXPECT_TRUE(holdsEmptyStrip(engine::stage().find<LevelDetailView>()));
 }
 
 TEST_F(Hud, OutOfMovesShowsWhatIsMissingAndSellsMovesAtARisingPrice) {

@@ -248,8 +248,10 @@ void QuilloRoomRoot::OnStuffBrowserActive(bool active) {
 }
 
 void QuilloRoomRoot::CheckRateUsNeedToShow(const QuilloRoomStuffView& roomStuffView) {
-    const bool due = player->CurrentRoomNumber() == 1 ? roomStuffView.GetName() == "Tabler"
-                                                      : roomStuffView.GetStuffOrder() % kItemsBetweenRatePrompts == 0;
+    // A room whose name holds no number is stored as room 0, and brings no prompt.
+    const int room = player->CurrentRoomNumber();
+    const bool due = room == 1 ? roomStuffView.GetName() == "Tabler"
+                               : room >= 2 && roomStuffView.GetStuffOrder() % kItemsBetweenRatePrompts == 0;
     if (due) popup->Open(PopupType::RATE_US);
 }
 

@@ -8,12 +8,16 @@
 #include "match/hud/goal_view.h"
 #include "match/hud/health_bar_view.h"
 #include "match/hud/hunter_view.h"
+#include "match/hud/player_moves_view.h"
 #include "match/hud/player_score_view.h"
 #include "match/hud/well_done_container.h"
 #include "match/match_view_interface.h"
 #include "match/popups/game_over_view.h"
+#include "match/popups/level_completed_view.h"
 #include "match/tutorial/tutorial_data.h"
 #include "match/tutorial/tutorial_shrouds.h"
+#include "online/friend_scores/friend_score_section_view.h"
+#include "rooms/level_entry/level_detail_view.h"
 #include "support/game/match_scene_test.h"
 
 namespace quillo {
@@ -59,6 +63,9 @@ TEST_F(Hud, TheFiveMovesBannerShowsOnceAndGoes) {
     EXPECT_THAT(screen::texts(), Contains("5 moves left!"));
     run("wait 1");
     EXPECT_THAT(screen::texts(), Not(Contains("5 moves left!")));
+    const engine::Node& banner = *engine::stage().root().findBelow("Five Moves Left");
+    EXPECT_FALSE(banner.activeSelf());
+    EXPECT_EQ(banner.localPosition(), PlayerMovesView::vTextPosOutsideScreen);
 }
 
 TEST_F(Hud, AWinCountsTheMovesIntoCoinsThatArePaidOnce) {
@@ -73,6 +80,23 @@ TEST_F(Hud, AWinCountsTheMovesIntoCoinsThatArePaidOnce) {
     run("settle");
     EXPECT_EQ(engine::stage().sceneName(), "room");
     EXPECT_EQ(player().Coins(), before + 50);
+}
+
+TEST_F(Hud, TheLevelEndPopupsHoldAnEmptyScoreStrip) {
+    const auto holdsEmptyStrip = [](const PopupView* popup) {
+        const auto* strip = popup ? popup->node().getInChildren<FriendScoreSectionView>(engine::Search::All) : nullptr;
+        return strip && strip->node().find("Content")->childCount() == 0;
+    };
+    start({.board = kBoard, .moves = 5, .goals = {{"ELEMENT_01", 3}}});
+    run(kSwap);
+    ASSERT_THAT(screen::popups(), ElementsAre("LEVEL_COMPLETED"));
+    EXPECT_TRUE(holdsEmptyStrip(engine::stage().find<LevelCompletedView>()));
+
+    quit();
+    runOutOfMoves();
+    run("tap OnClose; settle");
+    ASSERT_THAT(screen::popups(), ElementsAre("LEVEL_DETAIL_MATCH"));
+    EXPECT_TRUE(holdsEmptyStrip(engine::stage().find<LevelDetailView>()));
 }
 
 TEST_F(Hud, OutOfMovesShowsWhatIsMissingAndSellsMovesAtARisingPrice) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/resources.h"
@@ -224,6 +225,25 @@ TEST_F(Decoration, OnlyFurnitureHopsWhenItAppears) {
     for (const auto& [name, hops] : kCases) {
         items.find(name)->get<QuilloRoomStuffView>()->Initialize({}, 0, true);
         EXPECT_EQ(tween::isTweening(*items.find(std::string(name) + "/Stuff-1/Image")), hops) << name;
+    }
+}
+
+TEST_F(Decoration, OutsideTheFirstRoomTheRatingPromptComesWithEveryFifthItemFromRoomTwoOn) {
+    struct Case {
+        int storedRoom;
+        int order;
+        bool prompts;
+    };
+    const Case kCases[] = {{0, 5, false}, {2, 10, true}};
+    for (const auto& [storedRoom, order, prompts] : kCases) {
+        run(
+            fmt::format("set LastPlayedLevelNumber 3; set CoinAmount 5000; set Room-Bonus-Stuff-Tutorial-Step 2;"
+                        "set room-purchased-items-count-1 {}; start room; settle; set PlayerRoom {}",
+                        order - 1, storedRoom));
+        buy(nth(order).name);
+        run("tap OnOK; settle");
+        EXPECT_EQ(screen::popups() == Names{"RATE_US"}, prompts) << "room " << storedRoom;
+        quit();
     }
 }
 

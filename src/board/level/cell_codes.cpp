@@ -1,6 +1,7 @@
 #include "board/level/cell_codes.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "board/board.h"
 #include "board/elements/containers/quillo_element_bookshelf.h"
@@ -96,10 +97,16 @@ IElement* SetSpiderPlank(const CodeUse& use) {
     return plank;
 }
 
+/// The letter after "PAPLL": A to D are the colours; R, or a comma, leaves the colour to chance.
+std::optional<LanternColor> ParsePaperLanternLampColor(std::string_view text) {
+    const int color = text[std::string_view("PAPLL").size()] - 'A';
+    if (color < 0 || color >= ElementPaperLanternLamp::ColorsMax) return std::nullopt;
+    return static_cast<LanternColor>(color);
+}
+
 IElement* SetPaperLanternLamp(const CodeUse& use) {
     auto* lamp = static_cast<ElementPaperLanternLamp*>(listedCharged<&Mechanics::paperLanternLamp>(use));
-    const int color = use.text[std::string_view("PAPLL").size()] - 'A';
-    if (color >= 0 && color < ElementPaperLanternLamp::ColorsMax) lamp->SetColor(static_cast<LanternColor>(color));
+    if (const auto color = ParsePaperLanternLampColor(use.text)) lamp->SetColor(*color);
     return lamp;
 }
 
@@ -124,7 +131,7 @@ struct CellCode {
 
 constexpr bool kPaired = true;
 
-constexpr CellCode kCellCodes[] = {
+constexpr CellCode cellCastByDescriptorPatternMap[] = {
     {"_", dropCell},
     {R"([.]\d?)", setSimpleElement},
     {R"(\^)", plain<BOOSTER_STRIPE_VERTICAL>},
@@ -184,7 +191,7 @@ constexpr CellCode kCellCodes[] = {
 /// Every pattern, with the code that each belongs to.
 struct CodePatterns {
     CodePatterns() {
-        for (const CellCode& code : kCellCodes) {
+        for (const CellCode& code : cellCastByDescriptorPatternMap) {
             if (code.isPaired) add(code, R"((\D|$))");
             add(code, code.isPaired ? R"(\d)" : "");
         }

@@ -8,7 +8,7 @@ namespace quillo {
 
 namespace {
 
-constexpr GoalArr::GoalData kGoals[] = {
+constexpr GoalArr::GoalData goalArr[] = {
     {0, "NONE", "none"},
     {1, "ELEMENT_01", "basic piece: heart"},
     {2, "ELEMENT_02", "basic piece: candy"},
@@ -29,7 +29,7 @@ constexpr GoalArr::GoalData kGoals[] = {
     {17, "ELEMENT_BOOK", "bottle on a shelf"},
 };
 
-constexpr ElementArr::ElementData kPalette[] = {
+constexpr ElementArr::ElementData itemArr[] = {
     {"SPRDJ", ElementType::SPREADING_GRASS, ElementColor::NONE, "GRASS", 0},
     {"SELPLA", ElementType::STEEL_PLATE, ElementColor::NONE, "STEEL_PLATE", 0},
     {"j0", ElementType::JELLY, ElementColor::NONE, "JELLY_LIGHT", 0},
@@ -71,26 +71,26 @@ constexpr std::string_view kColorSuffixes[] = {"", "_RED", "_YELLOW", "_ORANGE",
 }  // namespace
 
 std::span<const GoalArr::GoalData> GoalArr::GetGoalDataForEdit() {
-    return kGoals;
+    return goalArr;
 }
 
 int GoalArr::GetGoalInd(std::string_view goalTypeStr) {
-    const auto goal = std::ranges::find(kGoals, goalTypeStr, &GoalData::goalType);
-    return goal == std::end(kGoals) ? 0 : goal->goalKey;
+    const auto goal = std::ranges::find(goalArr, goalTypeStr, &GoalData::goalType);
+    return goal == std::end(goalArr) ? 0 : goal->goalKey;
 }
 
 std::string_view GoalArr::GetGoalType(int goalTypeInt) {
-    const auto goal = std::ranges::find(kGoals, goalTypeInt, &GoalData::goalKey);
-    return goal == std::end(kGoals) ? "" : goal->goalType;
+    const auto goal = std::ranges::find(goalArr, goalTypeInt, &GoalData::goalKey);
+    return goal == std::end(goalArr) ? "" : goal->goalType;
 }
 
 std::span<const ElementArr::ElementData> ElementArr::GetElementDatas() {
-    return kPalette;
+    return itemArr;
 }
 
 std::string ElementArr::FindTextureStr(std::string_view itemKey) {
-    const auto item = std::ranges::find(kPalette, itemKey, &ElementData::itemKey);
-    if (item == std::end(kPalette)) return "";
+    const auto item = std::ranges::find(itemArr, itemKey, &ElementData::itemKey);
+    if (item == std::end(itemArr)) return "";
     return std::string(toString(item->type)).append(kColorSuffixes[static_cast<std::size_t>(item->color)]);
 }
 

@@ -19,7 +19,7 @@ std::string formatProtegee(IElement& element) {
     return GridLayoutAssembler::AssembleElementDescriptor(element.asCageable()->getProtegee());
 }
 
-std::string formatPetals(IElement& element) {
+std::string getColorFlower(IElement& element) {
     std::string petals;
     for (const ElementColor color : static_cast<ElementColorFlower&>(element).ColorPetals())
         petals += std::to_string(static_cast<int>(color));
@@ -34,7 +34,7 @@ struct Writer {
 
 using enum ElementType;
 
-constexpr Writer kWriters[] = {
+constexpr Writer elementTypeAssembles[] = {
     {SIMPLE, ".", formatColor},
     {BOOSTER_STRIPE_VERTICAL, "^"},
     {BOOSTER_STRIPE_HORIZONTAL, ">"},
@@ -54,7 +54,7 @@ constexpr Writer kWriters[] = {
     {BLOCKER_CHARGING_FLOWER, "g", formatCharge},
     {BEE, "a"},
     {BEE_HONEY, "h"},
-    {COLOR_FLOWER, "f", formatPetals},
+    {COLOR_FLOWER, "f", getColorFlower},
     {CLAM, "m", formatCharge},
     {CLAM_PEARL, "e"},
     {COLOR_CHANGING, "i", formatColor},
@@ -67,7 +67,7 @@ constexpr Writer kWriters[] = {
 
 std::string GridLayoutAssembler::AssembleElementDescriptor(IElement* element) {
     if (!element) return "";
-    for (const Writer& writer : kWriters) {
+    for (const Writer& writer : elementTypeAssembles) {
         if (writer.type == element->Type()) return writer.code + (writer.argument ? writer.argument(*element) : "");
     }
     return "";

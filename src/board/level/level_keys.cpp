@@ -20,7 +20,7 @@ constexpr GoalDescriptor pieces(ElementColor color) {
 }
 
 // The numbers of the piece keys are not those of the colours.
-constexpr Key<GoalDescriptor> kGoalKeys[] = {
+constexpr Key<GoalDescriptor> GoalTypeToElemetTypeMap[] = {
     {"ELEMENT_01", pieces(ElementColor::RED)},
     {"ELEMENT_02", pieces(ElementColor::BLUE)},
     {"ELEMENT_03", pieces(ElementColor::ORANGE)},
@@ -54,7 +54,7 @@ constexpr Key<GoalDescriptor> kGoalKeys[] = {
     {"ELEMENT_SAFEBOX_RING", {SAFEBOX_RING}},
 };
 
-constexpr Key<ElementType> kSpawnKeys[] = {
+constexpr Key<ElementType> SpawnableElementTypeMap[] = {
     {"ELEMENT_BEE", BEE},
     {"ELEMENT_TURTLE", SINKER_TURTLE},
     {"ELEMENT_CHARGING_CRYSTAL", CHARGING_CRYSTAL},
@@ -76,21 +76,21 @@ PatternTable compile(const auto& keys, const std::string& boundary) {
 }  // namespace
 
 std::optional<GoalDescriptor> goalForKey(std::string_view text) {
-    static const PatternTable table = compile(kGoalKeys, "");
+    static const PatternTable table = compile(GoalTypeToElemetTypeMap, "");
     const std::vector<int> found = table.search(text);
-    return found.empty() ? std::nullopt : std::optional(kGoalKeys[found.front()].value);
+    return found.empty() ? std::nullopt : std::optional(GoalTypeToElemetTypeMap[found.front()].value);
 }
 
 std::vector<GoalDescriptor> allGoals() {
     std::vector<GoalDescriptor> goals;
-    for (const auto& [key, goal] : kGoalKeys) goals.push_back(goal);
+    for (const auto& [key, goal] : GoalTypeToElemetTypeMap) goals.push_back(goal);
     return goals;
 }
 
 ElementType spawnTypeForKey(std::string_view text) {
-    static const PatternTable table = compile(kSpawnKeys, R"(\b)");
+    static const PatternTable table = compile(SpawnableElementTypeMap, R"(\b)");
     const std::vector<int> found = table.search(text);
-    return found.empty() ? NONE : kSpawnKeys[found.front()].value;
+    return found.empty() ? NONE : SpawnableElementTypeMap[found.front()].value;
 }
 
 }  // namespace quillo

@@ -55,7 +55,10 @@ void PlayerMovesView::PlayFiveMovesLeft() {
         .append(tween::scale(banner, 1, kBannerScaleSeconds).ease(Ease::OutBack))
         .interval(kBannerHoldSeconds)
         .append(tween::scale(banner, 0, kBannerScaleSeconds).ease(Ease::InBack))
-        .callback([&banner] { banner.setActive(false); });
+        .callback([&banner] {
+            banner.setLocalPosition(vTextPosOutsideScreen);
+            banner.setActive(false);
+        });
 }
 
 void PlayerMovesView::StartCoinFlight(Vec2 endPosition, engine::Callback onComplete) {

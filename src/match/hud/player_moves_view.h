@@ -13,6 +13,9 @@ class Label;
 /// The moves counter. Template fields: `text`, and `gFiveMovesLeft`, a banner that starts active at scale 0.
 class PlayerMovesView final : public engine::View {
 public:
+    /// Where the banner is parked, in its parent's units, once it has played.
+    static constexpr Vec2 vTextPosOutsideScreen{0, 2000};
+
     void describe(engine::Fields& fields) override;
 
     void onPlayerMovesChanged(int playerMoves, bool moveByPlayer);

@@ -17,6 +17,7 @@
 #include "match/level/game_over_command.h"
 #include "match/match_view_interface.h"
 #include "match/model_interface.h"
+#include "online/friend_scores/friend_score_section_view.h"
 
 namespace quillo {
 namespace {
@@ -46,6 +47,7 @@ void LevelCompletedView::describe(engine::Fields& fields) {
     fields.field("beansAmount", beansAmount);
     fields.required("gHeader", gHeader);
     fields.field("audioAddCoins", audioAddCoins);
+    fields.field("friendScoreSectionView", friendScoreSectionView);
     fields.handler("OnNext", this, &LevelCompletedView::OnNext);
 }
 

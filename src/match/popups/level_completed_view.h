@@ -10,6 +10,7 @@ class Label;
 }
 
 class AudioSFX;
+class FriendScoreSectionView;
 class MatchViewInterface;
 class ModelInterface;
 class QuilloTextLocalization;
@@ -49,6 +50,8 @@ private:
     engine::Handle<engine::Label> beansAmount;
     engine::Handle<engine::Node> gHeader;
     engine::Handle<AudioSFX> audioAddCoins;
+    /// The score strip, which nothing fills yet.
+    engine::Handle<FriendScoreSectionView> friendScoreSectionView;
 
     int levelNumber = 0;
     int levelCoinReward = 0;

@@ -11,15 +11,15 @@ protected:
 
 private:
     void SetCharge(int newCharge) final {
-        hasChanged = true;
+        Changed = true;
         ElementChargeableAbstract::SetCharge(newCharge);
     }
-    void onRetain() final { hasChanged = false; }
+    void onRetain() final { Changed = false; }
     void onRelease() final {
-        if (!hasChanged && GetCharge() < MaxCharge()) SetCharge(GetCharge() + 1);
+        if (!Changed && GetCharge() < MaxCharge()) SetCharge(GetCharge() + 1);
     }
 
-    bool hasChanged = false;
+    bool Changed = false;
 };
 
 /// Takes three hits, and grows back between them.

@@ -9,6 +9,7 @@
 #include "engine/scene/canvas.h"
 #include "engine/scene/collider.h"
 #include "engine/scene/stage.h"
+#include "rooms/bonus/quillo_bonus_room.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/decor/quillo_stuff_browser.h"
 #include "rooms/decor/quillo_stuff_price_label.h"
@@ -28,7 +29,7 @@ constexpr int kVariants = QuilloRoomStuffView::VARIANT_COUNT;
 std::vector<std::string> roomNames() {
     std::vector<std::string> names;
     for (int number = 1; number <= QuilloConst::ROOMCOUNT; ++number) names.push_back(std::to_string(number));
-    names.insert(names.end(), RoomProgress::kBonusRoomNames.begin(), RoomProgress::kBonusRoomNames.end());
+    QuilloBonusRoom::ForEachRoom([&](const std::string& name) { names.push_back(name); });
     return names;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/routine/routine.h"
 #include "engine/scene/stage.h"
 #include "platform/social.h"
+#include "rooms/bonus/quillo_bonus_room.h"
 #include "rooms/quillo_room_root.h"
 
 namespace quillo {
@@ -20,7 +21,7 @@ struct BackgroundSync {
 std::vector<std::string> recordedRooms() {
     std::vector<std::string> names;
     RoomProgress::ForEachRoom([&](int number) { names.push_back(std::to_string(number)); });
-    names.insert(names.end(), RoomProgress::kBonusRoomNames.begin(), RoomProgress::kBonusRoomNames.end());
+    QuilloBonusRoom::ForEachRoom([&](const std::string& name) { names.push_back(name); });
     return names;
 }
 
@@ -85,7 +86,7 @@ void QuilloFirebase::LoadGameState(const GameState& state, engine::Callback call
     for (const std::string& name : recordedRooms()) {
         FindRoomAsync(name, [name, callback](const Room& record) {
             RoomProgress::SetPlayerStuff(name, record);
-            if (callback && name == RoomProgress::kBonusRoomNames.back()) callback();
+            if (callback && name == QuilloBonusRoom::LastRoomName) callback();
         });
     }
 }

@@ -4,7 +4,6 @@
 
 #include "platform/calendar.h"
 #include "platform/preferences.h"
-#include "rooms/model/room_progress.h"
 
 namespace quillo {
 
@@ -25,11 +24,15 @@ void BonusRoomSchedule::SetConfigMode(ConfigMode mode) {
 }
 
 bool BonusRoomSchedule::Exists(std::string_view roomName) {
-    return std::ranges::count(RoomProgress::kBonusRoomNames, roomName) > 0;
+    return std::ranges::count(kRoomNames, roomName) > 0;
+}
+
+void BonusRoomSchedule::ForEachRoom(const std::function<void(const std::string&)>& action) {
+    for (const char* name : kRoomNames) action(name);
 }
 
 std::string BonusRoomSchedule::GetNextRoom() {
-    return prefs().getString(kNextRoomKey, RoomProgress::kBonusRoomNames.front());
+    return prefs().getString(kNextRoomKey, kRoomNames.front());
 }
 
 std::optional<platform::Instant> BonusRoomSchedule::GetNextRoomActivated(platform::Instant now) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,7 +20,12 @@ public:
     /// Stored for tools; the game does not read it back.
     static void SetConfigMode(ConfigMode mode);
 
+    /// The last of the bonus rooms in their schedule.
+    static constexpr const char* LastRoomName = "br3";
+
     static bool Exists(std::string_view roomName);
+    /// Visits the bonus rooms in the order of their schedule.
+    static void ForEachRoom(const std::function<void(const std::string&)>& action);
 
     /// As stored, so perhaps not a bonus room.
     static std::string GetNextRoom();
@@ -32,6 +39,10 @@ public:
 
     /// A time in UTC, as "2026-03-05 12:00:00" or "2026-03-05T12:00:00Z".
     static std::optional<platform::Instant> parseTime(std::string_view text);
+
+protected:
+    static constexpr std::array<const char*, 3> kRoomNames{"br1", "br2", "br3"};
+    static_assert(std::string_view(kRoomNames.back()) == LastRoomName);
 };
 
 }  // namespace quillo

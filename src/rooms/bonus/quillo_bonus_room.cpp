@@ -88,7 +88,7 @@ engine::Routine QuilloBonusRoom::Checking() {
 }
 
 bool QuilloBonusRoom::InvalidateActiveRoom() {
-    const auto& names = RoomProgress::kBonusRoomNames;
+    const auto& names = kRoomNames;
     const auto active = std::ranges::find(names, RoomState::ACTIVE, RoomProgress::GetRoomState);
     if (active == names.end()) return false;
 
@@ -171,7 +171,7 @@ void QuilloBonusRoom::SetDisabled() {
 
 void QuilloBonusRoom::SetActiveDuration_DEBUG() {
     constexpr auto kLeft = 60s;
-    const std::string room = RoomProgress::kBonusRoomNames.front();
+    const std::string room = kRoomNames.front();
     RoomProgress::SetExpired(room, platform::now() + kLeft);
     RoomProgress::SetExpiredLeft(room, kLeft.count());
     StartChecking();

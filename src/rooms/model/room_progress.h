@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,8 +21,6 @@ class RoomProgress {
 public:
     /// The variant of an item that is not bought.
     static constexpr int NO_VARIANT = -1;
-    /// In the order of their schedule.
-    static constexpr std::array<const char*, 3> kBonusRoomNames{"br1", "br2", "br3"};
 
     /// None outside the main rooms' numbers.
     static RoomInventoryRef LoadRoomInventory(int roomNumber);

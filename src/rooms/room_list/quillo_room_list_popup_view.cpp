@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/scroll_view.h"
 #include "platform/preferences.h"
+#include "rooms/bonus/quillo_bonus_room.h"
 #include "rooms/quillo_room_root.h"
 #include "rooms/room_list/quillo_room_list_item_view.h"
 #include "rooms/widgets/quillo_room_shroud.h"
@@ -62,13 +63,13 @@ void QuilloRoomListPopupView::BuildMainRoomList() {
 
 void QuilloRoomListPopupView::BuildBonusRoomList() {
     if (std::exchange(bonusListIsBuilt, true)) return;
-    for (const char* name : RoomProgress::kBonusRoomNames) {
+    QuilloBonusRoom::ForEachRoom([this](const std::string& name) {
         RoomInventoryRef room = RoomProgress::LoadRoomInventory(name);
         RoomCardAbstract* card = room ? bonusList.addCard() : nullptr;
-        if (!card) continue;
+        if (!card) return;
         card->Init(std::move(room), *this);
         if (!bonusRoomToSnap && RoomProgress::GetRoomState(name) == RoomState::ACTIVE) bonusRoomToSnap = &card->node();
-    }
+    });
     if (!bonusRoomToSnap) bonusRoomToSnap = &bonusList.first();
 }
 

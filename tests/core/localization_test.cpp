@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "core/localization/quillo_text_localization.h"
 #include "core/localization/string_table.h"
+#include "core/widgets/image_text.h"
 #include "engine/ui/label.h"
 #include "support/core/core_test.h"
 
@@ -14,7 +16,8 @@ class LocalizationTest : public CoreTest {
 protected:
     LocalizationTest() {
         files.write("Localization/_local_cn.txt",
-                    "msgctxt \"Play\"\nmsgstr \"开始\"\nmsgctxt \"Level {0}\"\nmsgstr \"第{0}关\"\n");
+                    "msgctxt \"Play\"\nmsgstr \"开始\"\nmsgctxt \"Level {0}\"\nmsgstr \"第{0}关\"\n"
+                    "msgctxt \"Read <a href=rules>the rules</a>\"\nmsgstr \"阅读<a href=rules>规则</a>\"\n");
     }
 };
 
@@ -89,6 +92,28 @@ TEST_F(LocalizationTest, ASwitchTranslatesAuthoredLabelsAgainButNotFinishedTexts
     EXPECT_EQ(authored->text(), "Play");
     EXPECT_EQ(filled->text(), "第12关");
     EXPECT_EQ(filled->font(), "Fonts/default");
+    EXPECT_THAT(logged.problems, testing::IsEmpty());
+}
+
+TEST_F(LocalizationTest, ARichLabelIsTranslatedFromItsTagsWhicheverComponentComesFirst) {
+    files.write("Localization/_local_en.txt",
+                "msgctxt \"Read <a href=rules>the rules</a>\"\nmsgstr \"See <a href=rules>the rules</a>\"\n");
+    QuilloLocalization::UpdtaeLang("cn");
+    constexpr const char* kRich = R"("ImageText": {"text": "Read <a href=rules>the rules</a>"})";
+    constexpr const char* kTranslated = R"("QuilloTextLocalization": {})";
+    for (const auto& components :
+         {fmt::format("{{{}, {}}}", kRich, kTranslated), fmt::format("{{{}, {}}}", kTranslated, kRich)}) {
+        SCOPED_TRACE(components);
+        ImageText& label = *build(components).get<ImageText>();
+        EXPECT_EQ(label.text(), "阅读<color=blue>规则</color>");
+        ASSERT_EQ(label.links().size(), 1);
+        EXPECT_EQ(label.links()[0].name, "rules");
+
+        QuilloLocalization::UpdtaeLang("en");
+        EXPECT_EQ(label.text(), "See <color=blue>the rules</color>");
+        EXPECT_EQ(label.links().size(), 1);
+        QuilloLocalization::UpdtaeLang("cn");
+    }
     EXPECT_THAT(logged.problems, testing::IsEmpty());
 }
 

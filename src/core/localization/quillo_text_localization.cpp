@@ -1,5 +1,6 @@
 #include "core/localization/quillo_text_localization.h"
 
+#include "core/widgets/image_text.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 
@@ -25,7 +26,9 @@ void QuilloTextLocalization::UpdateTranslation() {
     if (!textBox) {
         textBox = node().get<engine::Label>();
         if (!textBox) return;
-        if (originalKeyIsMsgId) originalKey = textBox->text();
+        // Rich text may have rewritten its links already, when it came first on the node.
+        const auto* rich = dynamic_cast<const ImageText*>(textBox.get());
+        if (originalKeyIsMsgId) originalKey = rich ? rich->sourceText() : textBox->text();
         originalFont = textBox->font();
         originalLineSpacing = textBox->style().lineSpacing;
     }

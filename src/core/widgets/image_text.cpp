@@ -32,6 +32,7 @@ void ImageText::onCreate() {
 
 void ImageText::setText(std::string text) {
     rewritten = true;
+    source = text;
     Label::setText(GetOutputText(text));
     UpdateQuadImage();
 }

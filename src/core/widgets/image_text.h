@@ -39,6 +39,8 @@ public:
     void onPointerClick(const engine::Pointer& pointer) override;
 
     const std::vector<HrefInfo>& links() const { return m_HrefInfos; }
+    /// The text as it was given, with its tags; text() is what is shown.
+    const std::string& sourceText() const { return rewritten ? source : text(); }
 
     /// One box for each line that the link is on, in the node's own units.
     std::vector<engine::Rect> boxesOf(const HrefInfo& link) const;
@@ -62,6 +64,7 @@ private:
     std::vector<HrefInfo> m_HrefInfos;
     std::vector<Picture> m_ImagesPool;
     std::size_t picturesInUse = 0;
+    std::string source;
     bool rewritten = false;
 };
 

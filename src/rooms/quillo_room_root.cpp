@@ -176,6 +176,8 @@ void QuilloRoomRoot::LoadRoom(const std::string& roomName, bool force) {
 
     const auto finish = [this, roomName](const engine::TemplateRef& layout) {
         if (layout) instantiateRoom(roomName, *layout);
+        // With no room at all on screen, the first room's tutorial must not linger from the scene's start.
+        if (!currRoom) UpdateTutorial();
         LoadingView::SetVisible(false);
         roomIsLoading = false;
     };

@@ -7,8 +7,11 @@
 namespace quillo {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using Delivery = LoopbackServer::Delivery;
 
 /// A player in the second room, whose bundle comes from a server.
@@ -49,6 +52,7 @@ TEST_F(DownloadsTest, AFailedDownloadWarnsOnceAndALaterOneServesOffline) {
         startInRoom2();
         EXPECT_THAT(screen::popups(), ElementsAre("DOWNLOAD_WARNING"));
         EXPECT_THAT(screen::flawedTexts(), IsEmpty());
+        EXPECT_THAT(screen::texts(), Not(Contains(HasSubstr("Tap on the floor marker")))) << "no room to guide in";
         EXPECT_FALSE(showsRoom2());
         run("tap Okay; settle");
         EXPECT_THAT(screen::popups(), ElementsAre("ROOM_LIST"));

@@ -5,7 +5,9 @@
 #include "board/board.h"
 #include "board_view/grid_view.h"
 #include "drive/script.h"
+#include "match/match_game_root.h"
 #include "match/model_interface.h"
+#include "platform/preferences.h"
 
 namespace quillo {
 namespace {
@@ -72,6 +74,15 @@ TEST_F(MatchSceneTest, ALevelThatDoesNotLoadLeadsBackToTheRoomAtNoCost) {
     EXPECT_EQ(player().Coins(), 1000);
     EXPECT_THAT(player().GetScoreList(), IsEmpty());
     EXPECT_GT(expectProblem("900"), 0);
+}
+
+TEST_F(MatchSceneTest, AsTheFirstSceneOfANewInstallItPlaysTheFirstLevel) {
+    auto& game = driver();
+    ASSERT_FALSE(platform::prefs().hasKey("LastPlayedLevelNumber"));
+    game.start(MatchGameRoot::SCENE);
+    run("settle");
+    EXPECT_EQ(engine::stage().sceneName(), MatchGameRoot::SCENE);
+    EXPECT_EQ(runScriptLine(driver(), "state")->at("match")["level"], 1);
 }
 
 TEST_F(MatchSceneTest, ExtraMovesArePaidForAtOnceAndOnlyOnceAndTheirPriceDoubles) {

@@ -1,6 +1,8 @@
 #include "board_view/element_sprite_provider.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "match/hud/goal_sprite_provider.h"
 #include "rooms/level_entry/level_detail_match_view.h"
 #include "rooms/level_entry/level_escape_command.h"
@@ -169,6 +171,28 @@ TEST_F(LevelEntry, InsideALevelThePopupReplaysItOrLeavesForTheRoom) {
     run("settle; tap OnCancel; settle");
     EXPECT_EQ(engine::stage().sceneName(), "room");
     EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(LevelEntry, TheHeaderCentresTheWordAndTheNumberTogether) {
+    for (const char* level : {"3", "900"}) {
+        SCOPED_TRACE(level);
+        quit();
+        run(std::string("start match ") + level + "; settle");
+        const engine::Node& header = *engine::stage().root().findBelow("Level Header");
+        const auto glyphs = [&](const char* name) {
+            const engine::Node& node = *header.find(name);
+            return std::pair(node.localPosition().x, node.get<engine::Label>()->layout().glyphs);
+        };
+        const auto [wordAt, word] = glyphs("Word");
+        const auto [numberAt, number] = glyphs("Number");
+        ASSERT_FALSE(word.empty());
+        ASSERT_FALSE(number.empty());
+        const float left = wordAt + word.front().box.min.x;
+        const float right = numberAt + number.back().box.max.x;
+        const engine::Rect pill = header.rect();
+        EXPECT_NEAR((left + right) / 2, (pill.min.x + pill.max.x) / 2, 2);
+        EXPECT_LT(wordAt + word.back().box.max.x, numberAt + number.front().box.min.x);
+    }
 }
 
 TEST_F(LevelEntry, TheKeysRestartAndWinALevelOnlyForDevelopers) {

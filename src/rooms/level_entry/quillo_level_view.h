@@ -15,7 +15,8 @@ class Player;
 class PopupCommand;
 
 /// The header of the match scene: the level's number and a button to quit. With QUILLO_DEBUG=1 the key Z wins the
-/// level and R restarts it. Handler: `OnLevelRollbackButtonClicked`.
+/// level and R restarts it. Template fields: `levelText`, `word` (the label before the number, which is then centred
+/// with it), `background`. Handler: `OnLevelRollbackButtonClicked`.
 class QuilloLevelView final : public engine::View {
 public:
     void inject(engine::Injector& injector) override;
@@ -25,12 +26,14 @@ public:
 private:
     void onStart() override;
     void onUpdate() override;
+    void CentreHeading();
 
     ModelInterface* modelInterface = nullptr;
     PopupCommand* popupCommand = nullptr;
     GameOverCommand* gameOverCommand = nullptr;
     Player* player = nullptr;
     engine::Handle<engine::Label> levelText;
+    engine::Handle<engine::Label> word;
     engine::Handle<engine::Image> background;
 };
 

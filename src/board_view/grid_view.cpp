@@ -80,13 +80,6 @@ void GridView::fitToScreen() {
     QuilloConst::GRID_SCALE() = scale;
 }
 
-engine::Random& GridView::rng() {
-    struct Generator {
-        engine::Random value{1};
-    };
-    return engine::perRun<Generator>().value;
-}
-
 void GridView::onGridInitialized(const GridData& data) {
     rowCount = data.rowCount;
     columnCount = data.columnCount;

@@ -15,7 +15,6 @@
 #include "board_view/element_swap_hint.h"
 #include "board_view/elements/element_view_abstract.h"
 #include "board_view/grid_shuffle_animation.h"
-#include "engine/base/random.h"
 #include "engine/inject/view.h"
 
 namespace quillo {
@@ -177,9 +176,6 @@ private:
         Sound destroyed;
     };
     struct FlyerLaunch;
-
-    /// For choices that only change the picture, so that they leave the game's own chance alone.
-    static engine::Random& rng();
 
     void onCreate() override;
     void onUpdate() override;

@@ -5,6 +5,7 @@
 #include "core/util/object_pool_manager.h"
 #include "core/util/utils.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/particles/particle_system.h"
 
 namespace quillo {
@@ -97,7 +98,7 @@ void GridView::ShootRainbow(Token supercolor, std::span<const Token> targets, Ca
     for (const Token target : targets) {
         if (const auto position = GetElementPosition(target)) positions.push_back(*position);
     }
-    rng().shuffle(positions);
+    engine::presentationRandom().shuffle(positions);
 
     show.append(tween::scale(orb, kSwollenScale, kSwellDuration).ease(Ease::OutBack));
     const engine::Tween shrink = tween::scale(orb, 0, kShrinkDuration).ease(Ease::InBack);

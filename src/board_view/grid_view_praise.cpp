@@ -3,6 +3,7 @@
 #include "board_view/grid_view.h"
 #include "core/audio/audio_sfx.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/random.h"
 
 namespace quillo {
 namespace {
@@ -55,10 +56,9 @@ void GridView::OnGridEnabled(bool enabled) {
     ResetMatchSFX();
     if (rung < kGoodRung) return;
     const Banner* const good[] = {&cool, &goodMove, &awesome};
-    const Banner& praise = rung >= kAmazingRung     ? amazing
-                           : rung >= kExcellentRung ? excellent
-                                                    : *good[rng().range(0, static_cast<int>(std::size(good)))];
-    popUp(praise, 1, [text = praise.text] { text->setActive(false); });
+    const Banner* praise = rung >= kAmazingRung ? &amazing : rung >= kExcellentRung ? &excellent : nullptr;
+    if (!praise) praise = good[engine::presentationRandom().range(0, static_cast<int>(std::size(good)))];
+    popUp(*praise, 1, [text = praise->text] { text->setActive(false); });
 }
 
 engine::Wait GridView::ShowYouWin() {

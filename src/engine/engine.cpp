@@ -14,13 +14,17 @@ namespace {
 
 Engine* theEngine = nullptr;
 
+/// Parts the presentation's numbers from the game's, though both come from the run's seed.
+constexpr std::uint64_t kPresentationSalt = 0x5be0cd19137e2179;
+
 struct BuiltInResources {
     std::shared_ptr<Resources> resources;
 };
 
 }  // namespace
 
-Engine::Engine(std::vector<std::string> resourceFolders, std::uint64_t seed) : random_(seed) {
+Engine::Engine(std::vector<std::string> resourceFolders, std::uint64_t seed)
+    : random_(seed), presentationRandom_(seed ^ kPresentationSalt) {
     if (theEngine) throw std::logic_error("only one engine can run at a time");
     theEngine = this;
     perRun<BuiltInResources>().resources = std::make_shared<Resources>(Resources::folders(std::move(resourceFolders)));
@@ -82,6 +86,10 @@ std::int64_t frameCount() {
 
 Random& random() {
     return Engine::current().random_;
+}
+
+Random& presentationRandom() {
+    return Engine::current().presentationRandom_;
 }
 
 void detail::keepForRun(std::shared_ptr<void> value, void** slot) {

@@ -44,6 +44,7 @@ private:
     friend float deltaTime();
     friend std::int64_t frameCount();
     friend Random& random();
+    friend Random& presentationRandom();
     friend void detail::keepForRun(std::shared_ptr<void> value, void** slot);
 
     struct RunValue {
@@ -52,6 +53,7 @@ private:
     };
 
     Random random_;
+    Random presentationRandom_;
     double time_ = 0;
     float deltaTime_ = 0;
     std::int64_t frameCount_ = 0;

@@ -8,6 +8,7 @@
 #include "core/services/stats_manager.h"
 #include "core/util/vosk_util.h"
 #include "engine/base/log.h"
+#include "engine/base/random.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/label.h"
 #include "rooms/bonus/bonus_room_schedule.h"
@@ -31,7 +32,7 @@ engine::Routine keepShaking(engine::Node* box) {
     constexpr float kLongestPause = 7;
     for (;;) {
         co_await tween::punchPosition(*box, {0, 20}, 0.25f, 3).ease(engine::Ease::InBack).completion();
-        co_await engine::seconds(engine::random().range(kShortestPause, kLongestPause));
+        co_await engine::seconds(engine::presentationRandom().range(kShortestPause, kLongestPause));
     }
 }
 

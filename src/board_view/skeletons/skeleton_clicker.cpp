@@ -24,7 +24,7 @@ void SkeletonClicker::onUpdate() {
 void SkeletonClicker::OnClick() {
     if (!skeleton || !skeleton->hasAnimation(animationName)) return;
     const engine::TrackEntryRef entry = skeleton->play(animationName, true);
-    entry->trackTime = engine::random().range(0.0f, entry->duration());
+    entry->trackTime = engine::presentationRandom().range(0.0f, entry->duration());
 }
 
 }  // namespace quillo

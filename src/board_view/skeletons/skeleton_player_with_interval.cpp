@@ -17,7 +17,7 @@ void SkeletonPlayerWithInterval::onStart() {
     constexpr int kStepsPerSecond = 100;
     skeleton = node().get<engine::Skeleton>();
     if (!skeleton) return engine::log::error("{} has no skeleton to play", node().path());
-    const int steps = engine::random().range(intervalMin * kStepsPerSecond, intervalMax * kStepsPerSecond);
+    const int steps = engine::presentationRandom().range(intervalMin * kStepsPerSecond, intervalMax * kStepsPerSecond);
     cycle = engine::startRoutine(*this, playForever(static_cast<float>(steps) / kStepsPerSecond));
 }
 

@@ -26,7 +26,11 @@ private:
     std::uint64_t state_;
 };
 
-/// The game's one generator. Whatever depends on being drawn or heard must not use it.
+/// The game's one generator: for whatever decides the game. What only changes a picture or a sound must not use it,
+/// or the same game would take another course with a screen than without.
 Random& random();
+/// For choices that only change what is shown or heard: idle pauses, wobbles, which of several animations or texts.
+/// It is seeded from the run's seed too, so pictures repeat as well. Particles keep a generator of their own.
+Random& presentationRandom();
 
 }  // namespace quillo::engine

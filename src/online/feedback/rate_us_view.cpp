@@ -43,7 +43,7 @@ void RateUsView::onCreate() {
 }
 
 int RateUsView::ProbabilityRandomRumber(std::span<const int> weights) {
-    int draw = engine::random().range(0, std::accumulate(weights.begin(), weights.end(), 0));
+    int draw = engine::presentationRandom().range(0, std::accumulate(weights.begin(), weights.end(), 0));
     for (int index = 0; index < std::ssize(weights); ++index) {
         draw -= weights[index];
         if (draw < 0) return index;

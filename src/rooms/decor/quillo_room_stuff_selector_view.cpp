@@ -1,6 +1,7 @@
 #include "rooms/decor/quillo_room_stuff_selector_view.h"
 
 #include "core/util/vosk_util.h"
+#include "engine/base/random.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/button.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
@@ -28,7 +29,8 @@ void QuilloRoomStuffSelectorView::onCreate() {
 }
 
 void QuilloRoomStuffSelectorView::onStart() {
-    const float delay = static_cast<float>(engine::random().range(0, 100)) / 100;  // so that they bob out of step
+    const float delay =
+        static_cast<float>(engine::presentationRandom().range(0, 100)) / 100;  // so that they bob out of step
     tween::punchPosition(node(), {0, 8}, 2.2f, 1).ease(engine::Ease::InSine).delay(delay).loops(engine::kForever);
 }
 

@@ -25,7 +25,8 @@ void ElementDrumView::startFlyingToGoal(GoalAbstractView& goalView, const GoalDa
     play("collect_for_test");
     playBurst(psSteam);
     engine::Node& note = createItem(*engine::resources().loadTemplate("prefab/drum-note"));
-    showCharge(note.get<engine::Image>(), sprNotes, engine::random().range(0, static_cast<int>(sprNotes.size())));
+    showCharge(note.get<engine::Image>(), sprNotes,
+               engine::presentationRandom().range(0, static_cast<int>(sprNotes.size())));
     riseOf(note, kRise).onComplete([this, &note, goal = engine::Handle(&goalView), goalData] {
         throwItem(note, goal, goalData, BezierType::QUADRATIC, kFlightSeconds);
         report();

@@ -32,7 +32,7 @@ void ElementFruitPlateView::init(const ElementData& data) {
     for (const Vec2 position : kFruitPositions) {
         fruitList.emplace_back(&engine::instantiate(*fruit, content))->setLocalPosition(position);
     }
-    engine::random().shuffle(fruitList);
+    engine::presentationRandom().shuffle(fruitList);
 }
 
 void ElementFruitPlateView::onChanged(const ElementData& data) {

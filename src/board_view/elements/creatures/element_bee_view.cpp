@@ -7,7 +7,7 @@ namespace {
 
 /// 4 to 5.8 seconds.
 float drawPause() {
-    return static_cast<float>(engine::random().range(20, 30)) / 5;
+    return static_cast<float>(engine::presentationRandom().range(20, 30)) / 5;
 }
 
 }  // namespace

@@ -41,7 +41,8 @@ void ElementButterflyView::startDestroying() {
 }
 
 void ElementButterflyView::StartIdle() {
-    idleTimer_ = engine::after(tenancy(), engine::random().range(0.0f, kLongestIdlePause), [this] { loop("idle"); });
+    idleTimer_ =
+        engine::after(tenancy(), engine::presentationRandom().range(0.0f, kLongestIdlePause), [this] { loop("idle"); });
 }
 
 }  // namespace quillo

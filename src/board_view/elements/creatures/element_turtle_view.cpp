@@ -9,7 +9,7 @@ constexpr int kBlinkPercent = 50;
 
 /// 7 to 11.9 seconds.
 float drawPause() {
-    return static_cast<float>(engine::random().range(70, 120)) / 10;
+    return static_cast<float>(engine::presentationRandom().range(70, 120)) / 10;
 }
 
 }  // namespace
@@ -20,7 +20,7 @@ void ElementTurtleView::init(const ElementData& data) {
 }
 
 void ElementTurtleView::DecideAndPlayNextAnimation() {
-    const bool hides = engine::random().range(0, 100) >= kBlinkPercent;
+    const bool hides = engine::presentationRandom().range(0, 100) >= kBlinkPercent;
     schedule(drawPause(), [this, hides] { hides ? Hide() : Blink(); });
 }
 

@@ -13,7 +13,7 @@ namespace {
 constexpr float kGrowSeconds = 0.1f;
 
 float drawTenths(int least, int most) {
-    return static_cast<float>(engine::random().range(least, most + 1)) / 10;
+    return static_cast<float>(engine::presentationRandom().range(least, most + 1)) / 10;
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void ElementBubbleView::fly(CellHolder targetHolder) {
     const Vec2 end = gridView->convertToPosition(targetHolder);
     const float height = std::abs(node().worldPosition().y - end.y) * drawTenths(11, 13);
     const float seconds = drawTenths(7, 12);
-    const Ease ease = engine::random().range(0, 100) < 50 ? Ease::OutSine : Ease::OutQuad;
+    const Ease ease = engine::presentationRandom().range(0, 100) < 50 ? Ease::OutSine : Ease::OutQuad;
     tween::jump(node(), end, height, 1, seconds).ease(ease).ownedBy(tenancy()).onComplete([this] { report(); });
 }
 

@@ -41,15 +41,9 @@ void QuilloBonusRoomListItemView::describe(engine::Fields& fields) {
     fields.handler("OnClickItem", this, &QuilloBonusRoomListItemView::OnClickItem);
 }
 
-void QuilloBonusRoomListItemView::onCreate() {
-    enterButton->onClick.subscribe(*this, [this] { OnClickEnter(); }, "OnClickEnter");
-}
-
 void QuilloBonusRoomListItemView::Init(RoomInventoryRef room, QuilloRoomListPopupView& popup) {
-    roomInventory = std::move(room);
-    roomListPopupView = &popup;
+    bind(std::move(room), popup);
     if (!roomInventory) return;
-    node().name = "Room " + roomInventory->name;
     subject->SetText(roomInventory->subject);
     background->setSprite(roomInventory->roomListImage);
     tick();
@@ -62,11 +56,6 @@ void QuilloBonusRoomListItemView::tick() {
                           scheduler->CurrentRoomName == roomInventory->name && scheduler->comingSoonSeconds() > 0;
     if (comingSoonIsTicking)
         VoskUtil::ChangeText(ComingSoonCountdownTimer, countdownText(scheduler->comingSoonSeconds()));
-    InvalidateState();
-}
-
-void QuilloBonusRoomListItemView::OnFocused(bool value) {
-    IsFocused = value;
     InvalidateState();
 }
 

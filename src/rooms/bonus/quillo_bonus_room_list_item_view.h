@@ -5,7 +5,6 @@
 namespace quillo {
 
 namespace engine {
-class Button;
 class Image;
 class Label;
 }  // namespace engine
@@ -20,18 +19,15 @@ class QuilloBonusRoomListItemView final : public RoomCardAbstract {
 public:
     void describe(engine::Fields& fields) override;
     void Init(RoomInventoryRef room, QuilloRoomListPopupView& popup) override;
-    void OnFocused(bool value) override;
-    void OnClickEnter();
+    void OnClickEnter() override;
     void OnClickItem();
 
 private:
-    void onCreate() override;
     void tick();
-    void InvalidateState();
+    void InvalidateState() override;
 
     engine::Handle<QuilloTextLocalization> subject;
     engine::Handle<engine::Image> background;
-    engine::Handle<engine::Button> enterButton;
     engine::Handle<engine::Node> ComingSoonState;
     engine::Handle<engine::Node> ActiveState;
     engine::Handle<engine::Node> ExpiredState;
@@ -39,9 +35,6 @@ private:
     engine::Handle<engine::Node> ComingSoonCountdown;
     engine::Handle<engine::Label> ComingSoonCountdownTimer;
 
-    engine::Handle<QuilloRoomListPopupView> roomListPopupView;
-    RoomInventoryRef roomInventory;
-    bool IsFocused = false;
     bool comingSoonIsTicking = false;
 };
 

@@ -23,14 +23,8 @@ void QuilloRoomListItemView::describe(engine::Fields& fields) {
     fields.handler("OnClickItem", this, &QuilloRoomListItemView::OnClickItem);
 }
 
-void QuilloRoomListItemView::onCreate() {
-    enterButton->onClick.subscribe(*this, [this] { OnClickEnter(); }, "OnClickEnter");
-}
-
 void QuilloRoomListItemView::Init(RoomInventoryRef room, QuilloRoomListPopupView& popup) {
-    roomInventory = std::move(room);
-    roomListPopupView = &popup;
-    node().name = "Room " + roomInventory->name;
+    bind(std::move(room), popup);
     const auto translate = [](QuilloTextLocalization* label, const std::string& key) {
         if (label) label->SetText(key);
     };
@@ -41,11 +35,6 @@ void QuilloRoomListItemView::Init(RoomInventoryRef room, QuilloRoomListPopupView
     backgroundImage->setSprite(roomInventory->roomListImage);
     VoskUtil::SetSprite(clientAvatar, roomInventory->clientAvatar);
     VoskUtil::SetSprite(houseIcon, roomInventory->houseIcon);
-}
-
-void QuilloRoomListItemView::OnFocused(bool value) {
-    IsFocused = value;
-    InvalidateState();
 }
 
 void QuilloRoomListItemView::SetUnlocked(bool value) {

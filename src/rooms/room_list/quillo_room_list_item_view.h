@@ -5,7 +5,6 @@
 namespace quillo {
 
 namespace engine {
-class Button;
 class Image;
 }  // namespace engine
 
@@ -17,19 +16,17 @@ public:
     void describe(engine::Fields& fields) override;
 
     void Init(RoomInventoryRef room, QuilloRoomListPopupView& popup) override;
-    void OnFocused(bool value) override;
     void SetUnlocked(bool value);
     bool IsLocked() const { return roomIsLocked; }
 
     /// Throws the lock off the card, which is unlocked once it is gone.
     void Unlock();
 
-    void OnClickEnter();
+    void OnClickEnter() override;
     void OnClickItem();
 
 private:
-    void onCreate() override;
-    void InvalidateState();
+    void InvalidateState() override;
 
     engine::Handle<QuilloTextLocalization> subject;
     engine::Handle<QuilloTextLocalization> description;
@@ -39,12 +36,8 @@ private:
     engine::Handle<engine::Image> clientAvatar;
     engine::Handle<engine::Image> houseIcon;
     engine::Handle<engine::Node> lockIcon;
-    engine::Handle<engine::Button> enterButton;
 
-    engine::Handle<QuilloRoomListPopupView> roomListPopupView;
-    RoomInventoryRef roomInventory;
     bool roomIsLocked = true;
-    bool IsFocused = false;
 };
 
 }  // namespace quillo

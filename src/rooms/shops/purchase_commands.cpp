@@ -25,39 +25,37 @@ void GemPurchaseCommand::Execute(const GemItemData& data) {
     databaseManager->SaveSelfData();
 }
 
-void LifePurchaseCommand::inject(engine::Injector& injector) {
+void GemSaleCommand::inject(engine::Injector& injector) {
     injector(player);
     injector(popupCommand);
     injector(popupDismissCommand);
     injector(statsManager);
 }
 
-void LifePurchaseCommand::Execute(int lifeAmount, int priceInGem) {
+bool GemSaleCommand::Charge(int priceInGem) {
     if (player->Gems() < priceInGem) {
         popupCommand->Open(PopupType::GEM_SHOP);
-        return;
+        return false;
     }
-    player->AddLife(lifeAmount);
     player->SetGems(player->Gems() - priceInGem);
+    return true;
+}
+
+void LifePurchaseCommand::Execute(int lifeAmount, int priceInGem) {
+    if (!Charge(priceInGem)) return;
+    player->AddLife(lifeAmount);
     popupDismissCommand->Execute(false);
     statsManager->logPurchaseLife(player->LevelNumber, lifeAmount, priceInGem);
 }
 
 void BoosterPurchaseCommand::inject(engine::Injector& injector) {
-    injector(player);
-    injector(popupCommand);
+    GemSaleCommand::inject(injector);
     injector(popupBoosterPurchaseCongratsCommand);
-    injector(popupDismissCommand);
-    injector(statsManager);
     injector(databaseManager);
 }
 
 void BoosterPurchaseCommand::Execute(const BoosterItemData& data) {
-    if (player->Gems() < data.gemAmount) {
-        popupCommand->Open(PopupType::GEM_SHOP);
-        return;
-    }
-    player->SetGems(player->Gems() - data.gemAmount);
+    if (!Charge(data.gemAmount)) return;
     player->IncreaseBoosterAsset(data.boosterType, data.boosterAmount);
     statsManager->logPurchaseBoosters(player->LevelNumber, data.boosterType, data.boosterAmount, data.gemAmount);
     popupDismissCommand->Execute(false);

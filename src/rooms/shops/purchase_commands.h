@@ -29,31 +29,36 @@ private:
     DatabaseManager* databaseManager = nullptr;
 };
 
-/// Sells lives for gems and closes the shop; with too few gems, opens the gem shop above it.
-class LifePurchaseCommand {
+/// What the shops that sell for gems share.
+class GemSaleCommand {
 public:
     void inject(engine::Injector& injector);
-    void Execute(int lifeAmount, int priceInGem);
 
-private:
+protected:
+    /// Takes the price from the player's gems. With too few gems it takes nothing, opens the gem shop above the shop
+    /// and says no.
+    bool Charge(int priceInGem);
+
     Player* player = nullptr;
     PopupCommand* popupCommand = nullptr;
     PopupDismissCommand* popupDismissCommand = nullptr;
     StatsManager* statsManager = nullptr;
 };
 
+/// Sells lives for gems and closes the shop; with too few gems, opens the gem shop above it.
+class LifePurchaseCommand : public GemSaleCommand {
+public:
+    void Execute(int lifeAmount, int priceInGem);
+};
+
 /// Sells boosters for gems and closes the shop; with too few gems, opens the gem shop above it.
-class BoosterPurchaseCommand {
+class BoosterPurchaseCommand : public GemSaleCommand {
 public:
     void inject(engine::Injector& injector);
     void Execute(const BoosterItemData& data);
 
 private:
-    Player* player = nullptr;
-    PopupCommand* popupCommand = nullptr;
     PopupBoosterPurchaseCongratsCommand* popupBoosterPurchaseCongratsCommand = nullptr;
-    PopupDismissCommand* popupDismissCommand = nullptr;
-    StatsManager* statsManager = nullptr;
     DatabaseManager* databaseManager = nullptr;
 };
 

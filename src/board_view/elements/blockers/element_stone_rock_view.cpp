@@ -6,22 +6,8 @@
 namespace quillo {
 
 void ElementStoneRockView::describe(engine::Fields& fields) {
-    ElementSpecialView::describe(fields);
-    fields.field("skin", skin);
+    ElementChargeSkinView::describe(fields);
     fields.required("defaultSprite", defaultSprite);
-    fields.field("spriteByCharge", spriteByCharge);
-    fields.field("psDestroy", psDestroy);
-}
-
-void ElementStoneRockView::init(const ElementData& data) {
-    ElementSpecialView::init(data);
-    showCharge(skin, spriteByCharge, data.charge);
-}
-
-void ElementStoneRockView::onChanged(const ElementData& data) {
-    showCharge(skin, spriteByCharge, data.charge);
-    playBurst(psDestroy);
-    ElementSpecialView::onChanged(data);
 }
 
 void ElementStoneRockView::startFlyingToGoal(GoalAbstractView& goalView, const GoalData& goalData) {

@@ -4,8 +4,10 @@
 Usage: real_window_player.py WINDOW GAME_PID PREFS_FILE SECONDS_LEFT
 
 The board is 9 by 7 cells of 62 pixels around the middle of the 1280 x 720 window. Each move is chosen from a picture
-of the board at rest: a swap that lines up yellow candies, which the level asks for, or else any swap that makes a
-line. Where the picture shows none, as under a popup, it swipes the cells in turn as a player who cannot see would.
+of the board at rest: a swap that lines up yellow candies, which the level asks for, or else one that sets off a
+booster, or else any swap that makes a line. It waits for each move to show; one that does not is not tried again on
+that board. Where the picture offers no move, as under a popup, it swipes the cells in turn as a player who cannot see
+would.
 """
 
 import ctypes
@@ -19,9 +21,11 @@ import time
 COLUMNS, ROWS, CELL = 9, 7, 62
 LEFT, TOP = 640 - COLUMNS * CELL // 2, 360 - ROWS * CELL // 2
 GOAL = "yellow"
-# The middle of each basic piece, as the game draws it in full light.
+# The middle of each basic piece, as the game draws it in full light. Boosters, such as the blue plane, differ by more.
 PIECES = {"yellow": (254, 234, 117), "green": (135, 218, 99), "red": (245, 87, 105), "blue": (105, 188, 248)}
-NEAR = 40  # in each channel
+NEAR = 10  # in each channel
+HOLES = {(0, 0), (0, COLUMNS - 1), (ROWS - 1, 0), (ROWS - 1, COLUMNS - 1)}
+BOOSTER = "booster"
 
 
 class XImage(ctypes.Structure):
@@ -62,6 +66,8 @@ class Screen:
 
     @staticmethod
     def piece(pixels, stride, row, column):
+        if (row, column) in HOLES:
+            return None
         total, count = [0, 0, 0], 0
         middle_x, middle_y = column * CELL + CELL // 2, row * CELL + CELL // 2
         for y in range(middle_y - 6, middle_y + 6):
@@ -75,13 +81,14 @@ class Screen:
         for name, colour in PIECES.items():
             if all(abs(a - b) < NEAR for a, b in zip(mean, colour)):
                 return name
-        return None
+        # Or a booster, or a piece under a tutorial's shade, or something passing over the board.
+        return BOOSTER
 
 
 def line_through(board, row, column):
     """How many pieces the longest line through a cell has, counting that cell."""
     piece = board[row][column]
-    if piece is None:
+    if piece is None or piece == BOOSTER:
         return 0
     longest = 1
     for step_row, step_column in ((0, 1), (1, 0)):
@@ -95,8 +102,9 @@ def line_through(board, row, column):
     return longest
 
 
-def best_swap(board):
-    """The swap that lines up the most yellow candies, else the most of any piece; None if none lines up three."""
+def best_swap(board, refused):
+    """The swap that lines up the most yellow candies, else one that sets off a booster, else the one that lines up
+    the most of any piece; None if there is none that has not been refused on this board."""
     best, best_score = None, 0
     for row in range(ROWS):
         for column in range(COLUMNS):
@@ -104,7 +112,7 @@ def best_swap(board):
                 if other_row >= ROWS or other_column >= COLUMNS:
                     continue
                 one, other = board[row][column], board[other_row][other_column]
-                if one is None or other is None or one == other:
+                if one is None or other is None or one == other or ((row, column), (other_row, other_column)) in refused:
                     continue
                 board[row][column], board[other_row][other_column] = other, one
                 score = 0
@@ -113,6 +121,8 @@ def best_swap(board):
                     if length >= 3:
                         score += length * (100 if board[r][c] == GOAL else 1)
                 board[row][column], board[other_row][other_column] = one, other
+                if BOOSTER in (one, other):
+                    score = max(score, 50)
                 if score > best_score:
                     best, best_score = ((row, column), (other_row, other_column)), score
     return best
@@ -142,32 +152,50 @@ def main():
     window, game, prefs, seconds = sys.argv[1], int(sys.argv[2]), sys.argv[3], float(sys.argv[4])
     deadline = time.monotonic() + seconds
     screen = Screen(int(window))
-    seen, moves, blind, still_since = None, 0, 0, time.monotonic()
+    seen, moves, blind, unchanged = None, 0, 0, 0
+    # The board as it was before the last move, until the move shows.
+    before, since = None, time.monotonic()
+    # The moves that showed no effect on the board as it still is.
+    swap, refused, refused_on = None, set(), None
     while not won(prefs):
         try:
             os.kill(game, 0)
         except ProcessLookupError:
             sys.exit("The game has gone")
         if time.monotonic() > deadline:
-            sys.exit(f"Level 1 not won after {moves} moves seen on the screen and {blind} blind swipes")
+            sys.exit(f"Level 1 not won after {moves} moves seen on the screen ({unchanged} of them showed no effect) "
+                     f"and {blind} blind swipes")
         board = screen.board()
+        waited = time.monotonic() - since
+        if before is not None and board == before:
+            if waited < 3:
+                time.sleep(0.05)
+                continue
+            unchanged += 1
+            refused.add(swap)
+            refused_on = board
+        before = None
         # Only a board that has stood still since the last look is at rest. One that never does is taken as it is.
-        if board != seen and time.monotonic() - still_since < 3:
+        if board != seen and waited < 3:
             seen = board
             time.sleep(0.1)
             continue
-        swap = best_swap(board) if board else None
+        if board != refused_on:
+            refused, refused_on = set(), None
+        swap = best_swap(board, refused) if board else None
         if swap:
             moves += 1
+            before = board
             swipe(window, middle(swap[0]), middle(swap[1]))
         else:
             cell = blind // 2 * 10 % (COLUMNS * ROWS)
             start = middle((cell // COLUMNS, cell % COLUMNS))
             swipe(window, start, (start[0] + blind % 2 * CELL, start[1] - (1 - blind % 2) * CELL))
             blind += 1
-        seen, still_since = None, time.monotonic()
-        time.sleep(0.3)
-    print(f"Won level 1 with {moves} moves seen on the screen and {blind} blind swipes")
+            time.sleep(0.3)
+        seen, since = None, time.monotonic()
+    print(f"Won level 1 with {moves} moves seen on the screen ({unchanged} of them showed no effect) "
+          f"and {blind} blind swipes")
 
 
 if __name__ == "__main__":

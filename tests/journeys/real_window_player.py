@@ -153,9 +153,9 @@ def main():
     deadline = time.monotonic() + seconds
     screen = Screen(int(window))
     seen, moves, blind, unchanged = None, 0, 0, 0
-    # The board as it was before the last move, until the move shows.
-    before, since = None, time.monotonic()
-    # The moves that showed no effect on the board as it still is.
+    # The board as it was before the last move: until the move shows, and to see whether it was taken back.
+    before, moved_from, since = None, None, time.monotonic()
+    # The moves that left the board as it still is.
     swap, refused, refused_on = None, set(), None
     while not won(prefs):
         try:
@@ -163,29 +163,30 @@ def main():
         except ProcessLookupError:
             sys.exit("The game has gone")
         if time.monotonic() > deadline:
-            sys.exit(f"Level 1 not won after {moves} moves seen on the screen ({unchanged} of them showed no effect) "
-                     f"and {blind} blind swipes")
+            sys.exit(f"Level 1 not won after {moves} moves seen on the screen ({unchanged} of them left the board as "
+                     f"it was) and {blind} blind swipes")
         board = screen.board()
         waited = time.monotonic() - since
-        if before is not None and board == before:
-            if waited < 3:
-                time.sleep(0.05)
-                continue
-            unchanged += 1
-            refused.add(swap)
-            refused_on = board
+        if before is not None and board == before and waited < 3:
+            time.sleep(0.05)
+            continue
         before = None
         # Only a board that has stood still since the last look is at rest. One that never does is taken as it is.
-        if board != seen and waited < 3:
+        if board != seen and waited < 8:
             seen = board
             time.sleep(0.1)
             continue
+        if moved_from is not None and board == moved_from:
+            unchanged += 1
+            refused.add(swap)
+            refused_on = board
+        moved_from = None
         if board != refused_on:
             refused, refused_on = set(), None
         swap = best_swap(board, refused) if board else None
         if swap:
             moves += 1
-            before = board
+            before = moved_from = board
             swipe(window, middle(swap[0]), middle(swap[1]))
         else:
             cell = blind // 2 * 10 % (COLUMNS * ROWS)
@@ -194,7 +195,7 @@ def main():
             blind += 1
             time.sleep(0.3)
         seen, since = None, time.monotonic()
-    print(f"Won level 1 with {moves} moves seen on the screen ({unchanged} of them showed no effect) "
+    print(f"Won level 1 with {moves} moves seen on the screen ({unchanged} of them left the board as it was) "
           f"and {blind} blind swipes")
 
 

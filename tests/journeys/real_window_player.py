@@ -5,8 +5,8 @@ Usage: real_window_player.py WINDOW GAME_PID PREFS_FILE SECONDS_LEFT
 
 The board is 9 by 7 cells of 62 pixels around the middle of the 1280 x 720 window. Each move is chosen from a picture
 of the board at rest: a swap that lines up yellow candies, which the level asks for, or else one that sets off a
-booster, or else any swap that makes a line. It waits for each move to show; one that does not is not tried again on
-that board. Where the picture offers no move, as under a popup, it swipes the cells in turn as a player who cannot see
+booster, or else any swap that makes a line. It waits for each move to show; one after which the board comes to rest as
+it was is not tried again on that board. Where the picture offers no move, as under a popup, it swipes the cells in turn as a player who cannot see
 would.
 """
 

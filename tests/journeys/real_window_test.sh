@@ -51,13 +51,9 @@ until reached TutorialViewed_1 1; do
     while read -r x y; do xdotool mousemove --window "$window" "$x" "$y" click 1 sleep 0.5; done <<<"$buttons"
 done
 
-# A swap that makes no match costs nothing, so try them all in turn. The board is 9 by 7, with cells of 62 pixels.
-for ((try = 0; ; ++try)); do
-    reached LastPlayedLevelNumber 2 && break
-    cell=$((try / 2 * 10 % 63))
-    x=$((640 + (cell % 9 - 4) * 62)) y=$((360 + (cell / 9 - 3) * 62))
-    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 sleep 0.04 \
-        mousemove --window "$window" $((x + try % 2 * 62)) $((y - (1 - try % 2) * 62)) sleep 0.04 mouseup 1 sleep 0.1
-done
+# Then it plays as a player would, from what the window shows.
+if ! python3 "$(dirname "$0")/real_window_player.py" "$window" "$game" "$QUILLO_DATA_DIR/prefs.sqlite" $((600 - SECONDS)); then
+    cat "$log" && exit 1
+fi
 
 ! grep -E '^[0-9:.]+ (warning|error): ' "$log"

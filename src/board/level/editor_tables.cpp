@@ -16,7 +16,7 @@ constexpr GoalArr::GoalData goalArr[] = {
     {4, "ELEMENT_04", "basic piece: doughnut"},
     {5, "ELEMENT_05", "basic piece: green"},
     {6, "ELEMENT_06", "basic piece: blue"},
-    {7, "ELEMENT_COCOS", "gingerbread man"},
+    {7, "ELEMENT_COCOS", "teddy bear"},
     {8, "ELEMENT_JELLY", "floor"},
     {9, "ELEMENT_SPREADING_GRASS", "carpet"},
     {10, "ELEMENT_STONE_ROCK", "key"},

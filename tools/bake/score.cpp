@@ -24,6 +24,11 @@ constexpr int kChannels = 2;
 constexpr double kTailSeconds = 4;
 constexpr float kSilentPeak = 1e-4f;
 constexpr float kMaxPeak = 0.85f;
+/// How far an effect's sharpest strokes may be held down to let the rest reach its loudness, and how the hold comes
+/// and goes: it starts just before the stroke, so that no wave is cut, and lets go as a struck note fades.
+constexpr float kMostHeldDown = 0.5f;
+constexpr double kHoldAheadSeconds = 0.0015;
+constexpr double kLetGoSeconds = 0.05;
 /// Root mean square of the loudest stretch, as the ear weighs it (see `weighted`). An effect's stretch is as long as
 /// the ear takes to judge a short sound, so a click that is soon over is not made as loud as a held chord.
 constexpr float kEffectLoudness = 0.13f;
@@ -151,7 +156,34 @@ Samples weighted(const Samples& samples) {
     return out;
 }
 
-void level(Samples& samples, float loudness, double stretchSeconds) {
+/// Turns down the moments that would rise above `kMaxPeak`, gently enough that no click is heard.
+void holdDownPeaks(Samples& samples) {
+    const std::size_t frames = samples.size() / kChannels;
+    if (frames == 0) return;
+    const std::size_t ahead = std::max<std::size_t>(1, samplesIn(kHoldAheadSeconds) / kChannels);
+    // The most each frame may be played at.
+    std::vector<float> allowed(frames, 1.f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        allowed[i / kChannels] = std::min(allowed[i / kChannels], kMaxPeak / std::max(std::abs(samples[i]), kMaxPeak));
+    // Each frame takes the least of the frames just ahead of it, and the mean of that over the frames just behind. So
+    // the gain slides down before a stroke, and is never more than a frame allows. Before the start, it is as at the
+    // start, since an effect's first stroke comes at once.
+    std::vector<float> least(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        least[i] = *std::min_element(allowed.begin() + i, allowed.begin() + std::min(frames, i + ahead));
+    const float letGo = 1 - std::exp(-1 / float(kLetGoSeconds * kRate));
+    double sum = double(least.front()) * double(ahead);
+    float gain = 1;
+    for (std::size_t i = 0; i < frames; ++i) {
+        sum += least[i] - least[i >= ahead ? i - ahead : 0];
+        const float slid = float(std::min(1.0, sum / double(ahead)));
+        gain = std::min(slid, gain + (1 - gain) * letGo);
+        for (int channel = 0; channel < kChannels; ++channel) samples[i * kChannels + channel] *= gain;
+    }
+}
+
+/// An effect may have its peaks held down (by at most `kMostHeldDown`) to reach its loudness; music is only scaled.
+void level(Samples& samples, float loudness, double stretchSeconds, float mostHeldDown = 1) {
     const std::size_t stretch = samplesIn(stretchSeconds);
     const Samples heard = weighted(samples);
     double energy = 0;
@@ -161,8 +193,10 @@ void level(Samples& samples, float loudness, double stretchSeconds) {
         if (i >= stretch) energy -= heard[i - stretch] * heard[i - stretch];
         loudest = std::max(loudest, energy);
     }
-    const float gain = std::min(loudness / float(std::sqrt(loudest / double(stretch))), kMaxPeak / peakOf(samples));
+    const float gain =
+        std::min(loudness / float(std::sqrt(loudest / double(stretch))), kMaxPeak / peakOf(samples) / mostHeldDown);
     for (float& sample : samples) sample *= gain;
+    if (mostHeldDown < 1) holdDownPeaks(samples);
 }
 
 std::string encode(const Samples& samples, ScoreKind kind, const ScratchFolder& scratch) {
@@ -186,7 +220,7 @@ std::string bakeScore(const Source& score, ScoreKind kind) try {
         level(samples, kMusicLoudness, kMusicStretchSeconds);
     } else {
         trimSilence(samples);
-        level(samples, kEffectLoudness, kEffectStretchSeconds);
+        level(samples, kEffectLoudness, kEffectStretchSeconds, kMostHeldDown);
     }
     return encode(samples, kind, scratch);
 } catch (const std::exception& error) {

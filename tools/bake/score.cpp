@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <numeric>
 #include <sstream>
 #include <vector>
@@ -23,10 +24,16 @@ constexpr int kChannels = 2;
 constexpr double kTailSeconds = 4;
 constexpr float kSilentPeak = 1e-4f;
 constexpr float kMaxPeak = 0.85f;
-/// Root mean square of the loudest stretch.
-constexpr float kEffectLoudness = 0.18f;
+/// How far an effect's sharpest strokes may be held down to let the rest reach its loudness, and how the hold comes
+/// and goes: it starts just before the stroke, so that no wave is cut, and lets go as a struck note fades.
+constexpr float kMostHeldDown = 0.5f;
+constexpr double kHoldAheadSeconds = 0.0015;
+constexpr double kLetGoSeconds = 0.05;
+/// Root mean square of the loudest stretch, as the ear weighs it (see `weighted`). An effect's stretch is as long as
+/// the ear takes to judge a short sound, so a click that is soon over is not made as loud as a held chord.
+constexpr float kEffectLoudness = 0.13f;
 constexpr float kMusicLoudness = 0.12f;
-constexpr double kEffectStretchSeconds = 0.1;
+constexpr double kEffectStretchSeconds = 0.4;
 constexpr double kMusicStretchSeconds = 2;
 /// An effect starts and ends where it crosses this share of its peak.
 constexpr float kAudibleShare = 0.004f;
@@ -99,17 +106,97 @@ void foldIntoLoop(Samples& samples, std::size_t length) {
     samples.resize(length);
 }
 
-void level(Samples& samples, float loudness, double stretchSeconds) {
+/// A filter of the second order, with its coefficients divided by a0.
+class Biquad {
+public:
+    Biquad(double b0, double b1, double b2, double a0, double a1, double a2)
+        : b0_(b0 / a0), b1_(b1 / a0), b2_(b2 / a0), a1_(a1 / a0), a2_(a2 / a0) {}
+
+    double operator()(double x) {
+        const double y = b0_ * x + b1_ * x1_ + b2_ * x2_ - a1_ * y1_ - a2_ * y2_;
+        x2_ = x1_, x1_ = x, y2_ = y1_, y1_ = y;
+        return y;
+    }
+
+private:
+    double b0_, b1_, b2_, a1_, a2_;
+    double x1_ = 0, x2_ = 0, y1_ = 0, y2_ = 0;
+};
+
+/// Treble up 4 dB from 1.5 kHz.
+Biquad presence() {
+    const double gain = std::pow(10, 4.0 / 40);
+    const double w = 2 * std::numbers::pi * 1500 / kRate;
+    const double c = std::cos(w);
+    const double alpha = std::sin(w) / std::numbers::sqrt2;
+    const double root = 2 * std::sqrt(gain) * alpha;
+    return {gain * ((gain + 1) + (gain - 1) * c + root), -2 * gain * ((gain - 1) + (gain + 1) * c),
+            gain * ((gain + 1) + (gain - 1) * c - root), (gain + 1) - (gain - 1) * c + root,
+            2 * ((gain - 1) - (gain + 1) * c),           (gain + 1) - (gain - 1) * c - root};
+}
+
+/// Nothing below 38 Hz, which is felt more than heard.
+Biquad rumble() {
+    const double w = 2 * std::numbers::pi * 38 / kRate;
+    const double c = std::cos(w);
+    const double alpha = std::sin(w);
+    return {(1 + c) / 2, -(1 + c), (1 + c) / 2, 1 + alpha, -2 * c, 1 - alpha};
+}
+
+/// The samples as loud as the ear finds them: it hears a marimba's high notes as louder than a drum's low ones of the
+/// same strength.
+Samples weighted(const Samples& samples) {
+    Samples out(samples.size());
+    for (int channel = 0; channel < kChannels; ++channel) {
+        Biquad treble = presence();
+        Biquad bass = rumble();
+        for (std::size_t i = channel; i < samples.size(); i += kChannels)
+            out[i] = static_cast<float>(bass(treble(samples[i])));
+    }
+    return out;
+}
+
+/// Turns down the moments that would rise above `kMaxPeak`, gently enough that no click is heard.
+void holdDownPeaks(Samples& samples) {
+    const std::size_t frames = samples.size() / kChannels;
+    if (frames == 0) return;
+    const std::size_t ahead = std::max<std::size_t>(1, samplesIn(kHoldAheadSeconds) / kChannels);
+    // The most each frame may be played at.
+    std::vector<float> allowed(frames, 1.f);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        allowed[i / kChannels] = std::min(allowed[i / kChannels], kMaxPeak / std::max(std::abs(samples[i]), kMaxPeak));
+    // Each frame takes the least of the frames just ahead of it, and the mean of that over the frames just behind. So
+    // the gain slides down before a stroke, and is never more than a frame allows. Before the start, it is as at the
+    // start, since an effect's first stroke comes at once.
+    std::vector<float> least(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        least[i] = *std::min_element(allowed.begin() + i, allowed.begin() + std::min(frames, i + ahead));
+    const float letGo = 1 - std::exp(-1 / float(kLetGoSeconds * kRate));
+    double sum = double(least.front()) * double(ahead);
+    float gain = 1;
+    for (std::size_t i = 0; i < frames; ++i) {
+        sum += least[i] - least[i >= ahead ? i - ahead : 0];
+        const float slid = float(std::min(1.0, sum / double(ahead)));
+        gain = std::min(slid, gain + (1 - gain) * letGo);
+        for (int channel = 0; channel < kChannels; ++channel) samples[i * kChannels + channel] *= gain;
+    }
+}
+
+/// An effect may have its peaks held down (by at most `kMostHeldDown`) to reach its loudness; music is only scaled.
+void level(Samples& samples, float loudness, double stretchSeconds, float mostHeldDown = 1) {
     const std::size_t stretch = samplesIn(stretchSeconds);
+    const Samples heard = weighted(samples);
     double energy = 0;
     double loudest = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
-        energy += samples[i] * samples[i];
-        if (i >= stretch) energy -= samples[i - stretch] * samples[i - stretch];
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        energy += heard[i] * heard[i];
+        if (i >= stretch) energy -= heard[i - stretch] * heard[i - stretch];
         loudest = std::max(loudest, energy);
     }
-    const float gain = std::min(loudness / float(std::sqrt(loudest / double(stretch))), kMaxPeak / peakOf(samples));
+    const float gain =
+        std::min(loudness / float(std::sqrt(loudest / double(stretch))), kMaxPeak / peakOf(samples) / mostHeldDown);
     for (float& sample : samples) sample *= gain;
+    if (mostHeldDown < 1) holdDownPeaks(samples);
 }
 
 std::string encode(const Samples& samples, ScoreKind kind, const ScratchFolder& scratch) {
@@ -133,7 +220,7 @@ std::string bakeScore(const Source& score, ScoreKind kind) try {
         level(samples, kMusicLoudness, kMusicStretchSeconds);
     } else {
         trimSilence(samples);
-        level(samples, kEffectLoudness, kEffectStretchSeconds);
+        level(samples, kEffectLoudness, kEffectStretchSeconds, kMostHeldDown);
     }
     return encode(samples, kind, scratch);
 } catch (const std::exception& error) {

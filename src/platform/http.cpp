@@ -75,7 +75,9 @@ HttpCall Http::start(HttpRequest request) {
     if (request.url.empty()) return HttpCall(std::make_unique<Transfer>("No address is set for this service"));
     if (hasLineBreak(request.headers)) return HttpCall(std::make_unique<Transfer>("A header holds a line break"));
     if (!pool) pool = std::make_shared<TransferPool>();
-    request.timeoutSeconds = std::min(request.timeoutSeconds, timeoutLimit);
+    for (float* limit : {&request.timeoutSeconds, &request.stallSeconds}) {
+        if (*limit > 0) *limit = std::min(*limit, timeoutLimit);
+    }
     return HttpCall(std::make_unique<Transfer>(pool, std::move(request)));
 }
 

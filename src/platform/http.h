@@ -26,7 +26,8 @@ struct HttpRequest {
     HttpMethod method = HttpMethod::Get;
     std::string body;
     HttpHeaders headers;
-    float timeoutSeconds = 30;           ///< for the whole request, in real time
+    float timeoutSeconds = 30;           ///< for the whole request, in real time; 0 sets no limit
+    float stallSeconds = 0;              ///< fails once no byte has moved for this long, to a second or so; 0 never
     std::size_t maxBodyBytes = 1 << 20;  ///< a longer reply is a failure
 
     static HttpRequest get(std::string url);
@@ -98,7 +99,8 @@ public:
     /// Blocks until no request is in flight or `seconds` of real time have passed. Callbacks wait for the next poll.
     void waitUntilIdle(float seconds = kLongestWait);
 
-    /// Shortens the time-out of all later requests, so that a stalled server can be tried out.
+    /// Shortens the time-outs and stall limits of all later requests that have them, so that a stalled server can be
+    /// tried out.
     void limitTimeouts(float seconds) { timeoutLimit = seconds; }
 
 private:

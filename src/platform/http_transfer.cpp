@@ -79,7 +79,14 @@ void Transfer::configure() {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, request.url.starts_with("https:") ? "https" : "http,https");
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+    if (request.timeoutSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(request.timeoutSeconds * 1000)));
+    }
+    if (request.stallSeconds > 0) {
+        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+    }
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     // Breaking a request off must not wait for a slow name look-up.
@@ -112,6 +119,17 @@ std::size_t Transfer::onBody(char* data, std::size_t, std::size_t size, Transfer
     return size;
 }
 
+// libcurl calls this while bytes move, and about once a second while none do.
+int Transfer::onProgress(Transfer* self, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded) {
+    const auto now = std::chrono::steady_clock::now();
+    if (downloaded + uploaded != self->bytesMoved) {
+        self->bytesMoved = downloaded + uploaded;
+        self->movedAt = now;
+    }
+    self->stalled = now - self->movedAt > std::chrono::duration<float>(self->request.stallSeconds);
+    return self->stalled ? 1 : 0;
+}
+
 float Transfer::progress() const {
     if (done()) return response.ok() ? 1.0f : 0.0f;
     curl_off_t total = 0;
@@ -131,8 +149,13 @@ void Transfer::finish(CURLcode result) {
         if (!isSuccess(response.status)) reason = fmt::format("HTTP status {}", response.status);
     } else {
         const bool tooLong = result == CURLE_WRITE_ERROR || result == CURLE_FILESIZE_EXCEEDED;
-        reason = tooLong ? fmt::format("The reply is longer than {} bytes", request.maxBodyBytes)
-                         : curl_easy_strerror(result);
+        if (tooLong) {
+            reason = fmt::format("The reply is longer than {} bytes", request.maxBodyBytes);
+        } else if (stalled) {
+            reason = fmt::format("Nothing came for {} s", request.stallSeconds);
+        } else {
+            reason = curl_easy_strerror(result);
+        }
         response.body = {};
     }
     if (!reason.empty()) response.error = fmt::format("{}: {}", loggableUrl(request.url), reason);

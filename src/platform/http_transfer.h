@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <memory>
 
 #include "platform/http.h"
@@ -48,6 +49,7 @@ private:
     friend class TransferPool;
 
     static std::size_t onBody(char* data, std::size_t, std::size_t size, Transfer* self);
+    static int onProgress(Transfer* self, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded);
 
     void configure();
     void finish(CURLcode result);
@@ -57,6 +59,11 @@ private:
     HttpRequest request;
     CURL* easy = nullptr;
     curl_slist* headerList = nullptr;
+
+    // For the stall limit: the bytes moved so far, and when that last changed.
+    curl_off_t bytesMoved = 0;
+    std::chrono::steady_clock::time_point movedAt = std::chrono::steady_clock::now();
+    bool stalled = false;
 };
 
 }  // namespace quillo::platform

@@ -198,6 +198,21 @@ TEST_F(AssetBundlesTest, RaisesOneErrorForABadDownloadAndRecovers) {
     }
 }
 
+TEST_F(AssetBundlesTest, LetsASlowDownloadFinishAndCutsOffOneThatStalls) {
+    // Each piece comes well within the stall limit, but the whole takes three times as long.
+    const auto stallLimit = LoopbackServer::kTrickleGap * 10 / 3;
+    platform::http().limitTimeouts(std::chrono::duration<float>(stallLimit).count());
+    const std::string good = server.published("room-set-02");
+    server.replace("room-set-02", {.body = good, .delivery = Delivery::Trickle});
+    EXPECT_EQ(load("room-5"), "five");
+    EXPECT_THAT(errors, IsEmpty());
+
+    Master::Reset_DEBUG();
+    server.replace("room-set-02", {.body = good, .delivery = Delivery::Held});
+    EXPECT_EQ(load("room-5"), "none");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
 TEST_F(AssetBundlesTest, DeliversALayoutDespiteFailedDependencies) {
     server.publish(9, {{"room-set-01", {{{"room-2.json", R"({"tag": "two"})"}}, {"a", "b"}}},
                        {"a", {{{"a.json", "{}"}}}},

@@ -21,14 +21,16 @@ using Master = QuilloAssetBundlesMaster;
 constexpr const char* kManifestBundle = "AssetBundles";
 constexpr const char* kVersionFile = "AssetBundles.manifest";
 constexpr const char* kNoManifest = "There is not the Asset Bundle Manifest downloaded.";
-constexpr float kTimeoutSeconds = 300;
+/// A download fails once nothing has come for this long; one that keeps coming, however slowly, runs to its end.
+constexpr float kStallSeconds = 300;
 
 /// The manifest is small, so it shows no progress of its own until it is there.
 constexpr float kManifestProgress = 0.01f;
 
 platform::HttpCall download(const std::string& name) {
     return platform::http().start({.url = Master::FetchDownloadUri(name),
-                                   .timeoutSeconds = kTimeoutSeconds,
+                                   .timeoutSeconds = 0,
+                                   .stallSeconds = kStallSeconds,
                                    .maxBodyBytes = platform::kMaxBundleBytes});
 }
 

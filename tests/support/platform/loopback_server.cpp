@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <map>
@@ -36,6 +37,16 @@ struct LoopbackServer::State {
         for (const auto& [name, value] : reply.headers) response.set_header(name, value);
         if (reply.delivery == Delivery::Whole) {
             response.set_content(reply.body, "application/octet-stream");
+            return;
+        }
+        if (reply.delivery == Delivery::Trickle) {
+            const auto trickle = [reply](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                constexpr std::size_t kPieces = 10;
+                std::this_thread::sleep_for(kTrickleGap);
+                const std::size_t piece = std::max<std::size_t>(1, (reply.body.size() + kPieces - 1) / kPieces);
+                return sink.write(reply.body.data() + offset, std::min(piece, reply.body.size() - offset));
+            };
+            response.set_content_provider(reply.body.size(), "application/octet-stream", trickle);
             return;
         }
         const auto sendInHalves = [this, reply](std::size_t, std::size_t, httplib::DataSink& sink) {

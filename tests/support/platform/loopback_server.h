@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,7 +27,10 @@ public:
         Whole,
         CutShort,  ///< announces the whole body, sends half of it and hangs up
         Held,      ///< sends half of the body, and the rest after `release()`
+        Trickle,   ///< sends the body in ten pieces, `kTrickleGap` apart
     };
+
+    static constexpr std::chrono::milliseconds kTrickleGap{300};
 
     struct Reply {
         std::string body;

@@ -20,7 +20,7 @@ using testing::HasSubstr;
 
 constexpr std::string_view kLevel = R"({
     "level": 12, "island": 3, "difficulty": 2, "moves": 20, "reward": 150, "colorsEnum": "1, 3,5",
-    "goalType1": "element_02", "goalAmount1": 30, "goalType2": "NONE", "goalAmount2": 5,
+    "goalType1": "element_02", "goalAmount1": 30, "goalType2": "none", "goalAmount2": -5,
     "goalType3": "ELEMENT_SPREADING_JELLY", "goalAmount3": 6, "goalType4": "ELEMENT_FIREFLY_JAR", "goalAmount4": 9,
     "firstStar": 100, "secondStar": 200, "thirdStar": 300, "surpriseBoosterProbability": 35,
     "dropDowns": [{"type": "element_bee", "concurrents": 2, "probability": 250, "exceptColumns": "0, 2 and 99999999999;12"},
@@ -108,6 +108,10 @@ TEST_F(LevelTest, ABadFileIsNamedWithItsFieldChangesNothingAndDoesNotStart) {
         {levelWith(R"({"reward": 18446744073709551615})"), "reward"},
         {levelWith(R"({"dropDowns": [{"probability": 0.5}]})"), "dropDowns[0].probability"},
         {levelWith(R"({"moves": 1, "layout": 5})"), "layout"},
+        {levelWith(R"({"goalAmount1": -30})"), "goalAmount1"},
+        {levelWith(R"({"goalAmount4": 0})"), "goalAmount4"},
+        {levelWith(R"({"goalType3": "ELEMENT_UNICORN"})"), "goalType3"},
+        {levelWith(R"({"goalType1": "", "goalType3": null, "goalType4": "NONE"})"), "no goal"},
         {"[]", "object"},
         {"{\"moves\": ", "line 1"},
     };

@@ -46,7 +46,7 @@ TEST_F(LevelFlowTest, APreLevelPickThatIsMatchedDuringItsWaitIsSkipped) {
 }
 
 TEST_F(LevelFlowTest, ALevelWithoutABoardIsLeftUnpaid) {
-    TestLevel level{.board = ". . / . .", .goals = {}, .reward = 40};
+    TestLevel level{.board = ". . / . .", .goals = {{"ELEMENT_01", 3}}, .reward = 40};
     std::string json = level.json();
     json.replace(json.find(".,.,.,."), 7, ".");
     match.emplace(json);

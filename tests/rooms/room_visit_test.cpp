@@ -254,7 +254,8 @@ TEST_F(RoomDebugTools, APathNamesTheNodesFromTheSceneDown) {
 }
 
 TEST_F(RoomDebugTools, TheLevelCheckReportsSuccessOnlyWhenEveryLevelLoads) {
-    const std::string level = R"({"gridRow": 1, "gridColumn": 3, "layout": ".,.,."})";
+    const std::string level =
+        R"({"gridRow": 1, "gridColumn": 3, "layout": ".,.,.", "goalType1": "ELEMENT_01", "goalAmount1": 3})";
     for (int number = 1; number <= 999; ++number) files.write("Data/Levels/" + std::to_string(number) + ".json", level);
     visit(1);
     run("tap Debug; tap ShowDebugPanel_DEBUG; tap CheckLevelsExist_DEBUG; wait 220");

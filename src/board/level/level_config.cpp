@@ -4,6 +4,7 @@
 #include <re2/re2.h>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <limits>
 #include <set>
@@ -89,13 +90,25 @@ std::vector<int> getColorsEnum(const RecordReader& record) {
     return colors;
 }
 
+/// A slot that the level editor leaves empty: no text, or "NONE" in any case.
+bool isEmptyGoal(std::string_view text) {
+    const auto sameLetter = [](char a, char b) { return std::toupper(static_cast<unsigned char>(a)) == b; };
+    return text.empty() || std::ranges::equal(text, std::string_view("NONE"), sameLetter);
+}
+
+/// The goals of the four slots. A goal that is not known, or one of less than one, would let the level be won at once.
 std::vector<GoalStruct> getGoalObjectives(const RecordReader& record) {
     std::vector<GoalStruct> goals;
     for (int slot = 1; slot <= kGoalSlots; ++slot) {
-        const int amount = record.number(fmt::format("goalAmount{}", slot));
-        if (const auto descriptor = goalForKey(record.text(fmt::format("goalType{}", slot))))
-            goals.push_back({*descriptor, amount});
+        const std::string typeKey = fmt::format("goalType{}", slot);
+        const std::string type = record.text(typeKey);
+        const auto descriptor = goalForKey(type);
+        if (!descriptor && !isEmptyGoal(type)) record.fail(typeKey, fmt::format("\"{}\" is not a goal", type));
+        const int amount =
+            record.number(fmt::format("goalAmount{}", slot), descriptor ? 1 : std::numeric_limits<int>::min());
+        if (descriptor) goals.push_back({*descriptor, amount});
     }
+    if (goals.empty()) record.fail("goalType1", "the level has no goal, so it would be won at once");
     return goals;
 }
 

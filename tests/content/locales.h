@@ -14,7 +14,7 @@ inline const std::string kLocales[] = {"en", "cn", "ChineseTraditional", "jp", "
 inline StringTable readTable(const std::string& locale,
                              QuilloLocalization::Domain domain = QuilloLocalization::Domain::MAIN) {
     const std::string file = "Localization/_local_" + QuilloLocalization::GetAssetName(locale, domain) + ".txt";
-    return ParseStrings(engine::resources().read(file).value_or(""), locale);
+    return ParseStrings(engine::resources().read(file).value_or(""), file);
 }
 
 }  // namespace quillo

@@ -45,9 +45,22 @@ TEST_F(LocalizationTest, ParsesEntriesByContext) {
         msgctxt "Plural"
         msgstr[0] "one"
         msgstr[1] "many")",
-                                           "fr");
+                                           "_local_fr.txt");
     EXPECT_EQ(table, (StringTable{{"Play", "Jouer"}, {"Two\nlines", "say \\\"hi\\\"\nagain"}, {"Plural", "many"}}));
-    EXPECT_THAT(logged.problems, ElementsAre("[QuilloLocalization] duplicate (fr): \"Play\""));
+    EXPECT_THAT(logged.problems, ElementsAre("[QuilloLocalization] _local_fr.txt line 12: duplicate \"Play\""));
+}
+
+TEST_F(LocalizationTest, ABrokenByteSequenceIsLoggedWithItsLineAndTheRestIsRead) {
+    // Line 2 is cut in the middle of a character, line 4 holds an overlong "/", line 6 a lone continuation byte.
+    const StringTable table = ParseStrings(
+        "msgctxt \"Play\"\nmsgstr \"\xe5\xbc\"\nmsgctxt \"Shop\"\nmsgstr \"\xc0\xaf\"\n"
+        "msgctxt \"Gift\"\nmsgstr \"\x80 ok\"\nmsgctxt \"Coins\"\nmsgstr \"金币 €\"\n",
+        "_local_cn.txt");
+    EXPECT_EQ(table.size(), 4);
+    EXPECT_EQ(table.at("Coins"), "金币 €");
+    EXPECT_THAT(logged.problems, ElementsAre(testing::HasSubstr("_local_cn.txt line 2: not valid UTF-8"),
+                                             testing::HasSubstr("_local_cn.txt line 4: not valid UTF-8"),
+                                             testing::HasSubstr("_local_cn.txt line 6: not valid UTF-8")));
 }
 
 TEST_F(LocalizationTest, ABadPlaceholderIsShownAndLogged) {

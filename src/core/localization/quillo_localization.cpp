@@ -37,13 +37,14 @@ const char* deviceLocale() {
 
 StringTable LoadDomainStrings(std::string_view locale, Domain domain) {
     const std::string path = "Localization/_local_" + QuilloLocalization::GetAssetName(locale, domain);
-    const auto text = engine::resources().read(path + ".txt");
+    const std::string file = path + ".txt";
+    const auto text = engine::resources().read(file);
     if (!text) {
         engine::log::info("[QuilloLocalization] {} file not found.", path);
         return {};
     }
     engine::log::info("[QuilloLocalization] loading: {}", path);
-    return ParseStrings(*text, locale);
+    return ParseStrings(*text, file);
 }
 
 /// The tables in use, loaded at the run's first look-up.

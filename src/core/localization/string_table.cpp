@@ -15,41 +15,53 @@ std::string withLineBreaks(std::string text) {
     return text;
 }
 
-void SetString(const std::string& key, const std::string& value, StringTable& strings, std::string_view locale) {
-    if (key.empty() || value.empty()) return;
-    if (!strings.emplace(withLineBreaks(key), withLineBreaks(value)).second) {
-        engine::log::warning("[QuilloLocalization] duplicate ({}): \"{}\"", locale, key);
+/// An entry being read, and the line its text began on.
+struct Entry {
+    std::string key;
+    std::string value;
+    std::size_t line = 0;
+};
+
+void SetString(const Entry& entry, StringTable& strings, std::string_view source) {
+    if (entry.key.empty() || entry.value.empty()) return;
+    if (!strings.emplace(withLineBreaks(entry.key), withLineBreaks(entry.value)).second) {
+        engine::log::warning("[QuilloLocalization] {} line {}: duplicate \"{}\"", source, entry.line, entry.key);
     }
 }
 
 }  // namespace
 
-StringTable ParseStrings(std::string_view text, std::string_view locale) {
+StringTable ParseStrings(std::string_view text, std::string_view source) {
     StringTable strings;
-    std::string key;
-    std::string value;
+    Entry entry;
     MsgField field = MsgField::UNKNOWN;
+    std::size_t number = 0;
     for (std::string_view line : engine::split(text, '\n')) {
+        ++number;
+        if (!engine::isUtf8(line)) {
+            engine::log::warning("[QuilloLocalization] {} line {}: not valid UTF-8; the broken bytes show as \uFFFD",
+                                 source, number);
+        }
         line = engine::trim(line);
         if (line.empty() || line.starts_with('#')) continue;
 
         if (line.starts_with("msgctxt")) {
-            SetString(key, value, strings, locale);
-            key.clear();
-            value.clear();
+            SetString(entry, strings, source);
+            entry = {};
             field = MsgField::CONTEXT;
         } else if (line.starts_with("msgid")) {
-            SetString(key, value, strings, locale);
-            value.clear();
+            SetString(entry, strings, source);
+            entry.value.clear();
             field = MsgField::ID;
         } else if (line.starts_with("msgstr")) {
-            value.clear();
+            entry.value.clear();
+            entry.line = number;
             field = MsgField::STRING;
         }
-        if (field == MsgField::CONTEXT) key += ExtractQuotedString(line);
-        if (field == MsgField::STRING) value += ExtractQuotedString(line);
+        if (field == MsgField::CONTEXT) entry.key += ExtractQuotedString(line);
+        if (field == MsgField::STRING) entry.value += ExtractQuotedString(line);
     }
-    SetString(key, value, strings, locale);
+    SetString(entry, strings, source);
     return strings;
 }
 

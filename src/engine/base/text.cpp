@@ -39,6 +39,25 @@ char32_t nextCharacter(std::string_view text, std::size_t& offset) {
     return character;
 }
 
+bool isUtf8(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[offset]);
+        const int length = std::countl_one(lead);
+        if (length == 0) {
+            ++offset;
+            continue;
+        }
+        if (length == 1 || length > 4 || text.size() - offset < static_cast<std::size_t>(length)) return false;
+        const std::size_t start = offset;
+        const char32_t character = nextCharacter(text, offset);
+        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (offset - start != static_cast<std::size_t>(length) || character < kSmallest[length] ||
+            (character >= 0xd800 && character <= 0xdfff) || character > 0x10ffff)
+            return false;
+    }
+    return true;
+}
+
 std::optional<Color> parseColor(std::string_view text) {
     if (!text.starts_with('#') || (text.size() != 4 && text.size() != 7 && text.size() != 9)) return std::nullopt;
     const std::size_t digits = text.size() == 4 ? 1 : 2;

@@ -16,6 +16,9 @@ std::string_view trim(std::string_view text);
 std::vector<std::string_view> split(std::string_view text, char separator);
 /// Reads the UTF-8 character at `offset` and moves past it. A broken sequence reads as U+FFFD.
 char32_t nextCharacter(std::string_view text, std::size_t& offset);
+/// Whether `text` is well-formed UTF-8: no stray or missing continuation bytes, no overlong forms, no surrogates and
+/// nothing above U+10FFFF.
+bool isUtf8(std::string_view text);
 /// Reads "#rgb", "#rrggbb" or "#rrggbbaa".
 std::optional<Color> parseColor(std::string_view text);
 /// A type's name without its namespaces, for messages.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -7,6 +8,7 @@
 #include "engine/engine.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/json_mutator.h"
+#include "fuzz/launch.h"
 
 extern "C" int LLVMFuzzerRunDriver(int* argc, char*** argv, int (*run)(const std::uint8_t* data, std::size_t size));
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
@@ -44,35 +46,29 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 }
 
 int main(int argc, char** argv) {
-    const auto chosen = fuzz::kTargets.find(argc > 1 ? argv[1] : "");
-    if (chosen == fuzz::kTargets.end()) {
+    const auto launch = fuzz::planLaunch({argv, static_cast<std::size_t>(argc)}, std::getenv(fuzz::kTargetVariable),
+                                         engine::buildFolder());
+    if (!launch) {
         fmt::print(stderr, "usage: quillo-fuzz TARGET [libFuzzer's flags] [INPUT...]\nTARGET is one of:\n");
         for (const auto& [name, make] : fuzz::kTargets) fmt::print(stderr, "  {}\n", name);
         return 1;
     }
+    setenv(fuzz::kTargetVariable, launch->target.c_str(), 1);
     // libFuzzer leaves by exit(), so these are never destroyed.
-    const auto made = chosen->second();
+    const auto made = fuzz::kTargets.at(launch->target)();
     const std::vector<std::string> seeds = made->seeds();
     const fuzz::JsonMutator jsonMutator(seeds, mutateText);
     target = made.get();
     mutator = &jsonMutator;
     engine::log::setLevel(engine::log::Level::Error);
 
-    const std::string corpus = engine::buildFolder() + "/fuzz/corpus/" + chosen->first;
-    std::vector<std::string> words{argv[0],
-                                   "-max_total_time=600",
-                                   "-timeout=20",
-                                   "-max_len=40000",
-                                   "-close_fd_mask=2",
-                                   "-print_final_stats=1",
-                                   "-artifact_prefix=" + corpus + "-"};
-    words.insert(words.end(), argv + 2, argv + argc);
-    if (std::all_of(argv + 2, argv + argc, [](const char* word) { return word[0] == '-'; })) {
-        std::filesystem::create_directories(corpus);
-        for (std::size_t i = 0; i < seeds.size(); ++i) std::ofstream(fmt::format("{}/seed-{}", corpus, i)) << seeds[i];
-        words.push_back(corpus);
+    if (!launch->corpus.empty()) {
+        std::filesystem::create_directories(launch->corpus);
+        for (std::size_t i = 0; i < seeds.size(); ++i) {
+            std::ofstream(fmt::format("{}/seed-{}", launch->corpus, i)) << seeds[i];
+        }
     }
-
+    std::vector<std::string> words = launch->words;
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     int count = static_cast<int>(arguments.size());

@@ -177,6 +177,7 @@ TEST_F(Baker, AnErrorNamesItsPlaceAndHoldsUpNothingElse) {
         {"a.json", "{\n\"a\": }", "a.json: parse error at line 2"},
         {"a.abc", "X:1\nK:C\nC ? D|\n", "a.abc: Error in line-char 3"},
         {"a.abc", "X:1\nK:C\nz4|\n", "a.abc: the score is silent"},
+        {"a.abc", "X:1\nK:C\n%%mix loud\nC|\n", "a.abc: line 3: \"loud\" is not a mix"},
         {"Fonts/a.json", R"({"faces": ["none.ttf"]})", "a.json: the font \"none.ttf\" is not installed"},
         {"bundles/set/a.txt", "", "a.txt: a bundle holds only"},
     };

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,6 +56,36 @@ std::vector<fs::path> scoresIn(const fs::path& folder) {
     return scores;
 }
 
+/// How loud each role of the mix is, against boosters and fanfares.
+const std::map<std::string, double> kShareOfTheTop = {{"interface", 0.25}, {"board", 0.63}, {"top", 1}};
+
+/// The role a score takes in the mix: its line "%%mix ROLE", or the board's.
+std::string roleOf(const fs::path& score) {
+    std::istringstream lines(readAll(score));
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("%%mix ")) return line.substr(6);
+    }
+    return "board";
+}
+
+/// The root mean square of the loudest 0.4 s, as a share of full scale.
+double loudnessOf(const std::vector<std::int16_t>& samples) {
+    const std::size_t stretch = static_cast<std::size_t>(2 * 0.4 * kRate);
+    double energy = 0;
+    double loudest = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += double(samples[i]) * samples[i];
+        if (i >= stretch) energy -= double(samples[i - stretch]) * samples[i - stretch];
+        loudest = std::max(loudest, energy);
+    }
+    return std::sqrt(loudest / double(std::min(stretch, samples.size()))) / 32768;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // An effect is heard the moment it is played, and is loud without reaching full scale, where it would crackle.
 TEST(Sounds, EveryEffectStartsAtOnceAndNeverClips) {
     const std::vector<fs::path> scores = scoresIn(kScores);
@@ -65,11 +97,31 @@ TEST(Sounds, EveryEffectStartsAtOnceAndNeverClips) {
         const auto loudness = [](std::int16_t sample) { return std::abs(int(sample)); };
         const int peak = std::ranges::max(samples, {}, loudness);
         EXPECT_LT(std::abs(peak), 0.9 * 32768) << baked;
-        EXPECT_GT(std::abs(peak), 0.2 * 32768) << baked;
+        EXPECT_GT(std::abs(peak), 0.2 * kShareOfTheTop.at(roleOf(score)) * 32768) << baked;
         // Within 5 ms it is no more than 40 dB below its peak.
         const auto audible = std::ranges::find_if(samples, [&](auto s) { return loudness(s) > std::abs(peak) / 100; });
         EXPECT_LT(audible - samples.begin(), 2 * 0.005 * kRate) << baked;
     }
+}
+
+// A tap is answered well below the board, and soon over, so that popups that follow each other do not pile up; boosters
+// and fanfares ring out over the board.
+TEST(Sounds, TheInterfaceIsQuietAndShortAndTheBigMomentsAreOnTop) {
+    std::map<std::string, std::vector<double>> loudness;
+    for (const fs::path& score : scoresIn(kScores)) {
+        const std::string role = roleOf(score);
+        ASSERT_TRUE(role == "interface" || role == "board" || role == "top") << score << ": " << role;
+        const std::vector<std::int16_t> samples = samplesOf(kBaked / score.filename().replace_extension(".wav"));
+        loudness[role].push_back(loudnessOf(samples));
+        if (role == "interface") EXPECT_LE(double(samples.size()) / 2 / kRate, 0.5) << score;
+    }
+    for (const char* role : {"interface", "board", "top"}) ASSERT_GE(loudness[role].size(), 5u) << role;
+    EXPECT_LT(std::ranges::max(loudness["interface"]), median(loudness["board"]) / 2);
+    EXPECT_GT(median(loudness["top"]), median(loudness["board"]) * 1.2);
+    for (const char* big : {"bomb-blast", "room-complete", "you-win"})
+        EXPECT_EQ(roleOf(kScores / (std::string(big) + ".abc")), "top");
+    for (const char* tap : {"button-click", "popup-in", "popup-out"})
+        EXPECT_EQ(roleOf(kScores / (std::string(tap) + ".abc")), "interface");
 }
 
 // Matches climb a ladder of nine rungs or more, one sound to a rung.

@@ -8,6 +8,7 @@
 #include <numbers>
 #include <numeric>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "bake/midi.h"
@@ -32,6 +33,21 @@ constexpr double kLetGoSeconds = 0.05;
 /// Root mean square of the loudest stretch, as the ear weighs it (see `weighted`). An effect's stretch is as long as
 /// the ear takes to judge a short sound, so a click that is soon over is not made as loud as a held chord.
 constexpr float kEffectLoudness = 0.13f;
+
+/// An effect's place in the mix, which its score names in a line `%%mix ROLE`. The interface answers a tap, well below
+/// the board and over soon, so that popups that follow each other do not pile up; boosters and fanfares are on top.
+struct Mix {
+    std::string_view role;
+    float loudness;
+    double longestSeconds;  ///< 0 for as long as it rings
+};
+constexpr Mix kMixes[] = {
+    {"interface", kEffectLoudness * 0.25f, 0.45},  // 12 dB below the top
+    {"board", kEffectLoudness * 0.63f, 0},         // 4 dB below the top
+    {"top", kEffectLoudness, 0},
+};
+constexpr std::string_view kMixDirective = "%%mix";
+constexpr std::string_view kDefaultRole = "board";
 constexpr float kMusicLoudness = 0.12f;
 constexpr double kEffectStretchSeconds = 0.4;
 constexpr double kMusicStretchSeconds = 2;
@@ -97,6 +113,37 @@ void trimSilence(Samples& samples) {
 
     const std::size_t fade = std::min(samplesIn(kFadeSeconds), samples.size() / 2);
     for (std::size_t i = 0; i < fade; ++i) samples[samples.size() - 1 - i] *= float(i) / float(fade);
+}
+
+/// The mix that a score asks for, or the board's.
+const Mix& mixOf(const std::string& abc) {
+    std::istringstream lines(abc);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (!line.starts_with(kMixDirective)) continue;
+        std::istringstream words(line.substr(kMixDirective.size()));
+        std::string role;
+        words >> role;
+        for (const Mix& mix : kMixes) {
+            if (mix.role == role) return mix;
+        }
+        fail("line {}: \"{}\" is not a mix; a score's mix is interface, board or top", number, role);
+    }
+    return *std::ranges::find(kMixes, kDefaultRole, &Mix::role);
+}
+
+/// Cuts an effect that rings on too long, fading it out over its last tenth of a second.
+void shortenTo(Samples& samples, double seconds) {
+    constexpr double kFadeOutSeconds = 0.1;
+    if (seconds == 0 || samples.size() <= samplesIn(seconds)) return;
+    samples.resize(samplesIn(seconds));
+    const std::size_t fade = std::min(samplesIn(kFadeOutSeconds), samples.size()) / kChannels;
+    const std::size_t frames = samples.size() / kChannels;
+    for (std::size_t i = 0; i < fade; ++i) {
+        const float share = float(i) / float(fade);
+        for (int channel = 0; channel < kChannels; ++channel) samples[(frames - 1 - i) * kChannels + channel] *= share;
+    }
 }
 
 /// What rings on after the end is heard over the start, as it would be if the score were played again.
@@ -211,6 +258,7 @@ std::string encode(const Samples& samples, ScoreKind kind, const ScratchFolder& 
 }  // namespace
 
 std::string bakeScore(const Source& score, ScoreKind kind) try {
+    const Mix& mix = mixOf(score.text);
     const ScratchFolder scratch;
     const PaddedMidi midi = padMidi(toMidi(score.text, scratch), kTailSeconds);
     Samples samples = play(midi.bytes, scratch);
@@ -220,7 +268,8 @@ std::string bakeScore(const Source& score, ScoreKind kind) try {
         level(samples, kMusicLoudness, kMusicStretchSeconds);
     } else {
         trimSilence(samples);
-        level(samples, kEffectLoudness, kEffectStretchSeconds, kMostHeldDown);
+        shortenTo(samples, mix.longestSeconds);
+        level(samples, mix.loudness, kEffectStretchSeconds, kMostHeldDown);
     }
     return encode(samples, kind, scratch);
 } catch (const std::exception& error) {

@@ -16,6 +16,7 @@
 #include "board_view/elements/element_view_abstract.h"
 #include "board_view/grid_shuffle_animation.h"
 #include "engine/inject/view.h"
+#include "engine/scene/census.h"
 
 namespace quillo {
 
@@ -29,7 +30,7 @@ class ElementTouchCommand;
 /// effect is missing, which is logged.
 ///
 /// Points are in world units unless they are called local. Its source files are named by topic, as the sections below.
-class GridView final : public engine::View {
+class GridView final : public engine::View, public engine::Census<GridView> {
 public:
     using Callback = engine::Callback;
     using Sound = engine::Handle<engine::AudioSource>;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/inject/view.h"
+#include "engine/scene/census.h"
 
 namespace quillo {
 
@@ -9,7 +10,7 @@ class PopupCommand;
 /// The root of the scene in which a level is played.
 ///
 /// Template fields: `gGrid`, the board's node. Handlers: `OnSettingsMenuHome`.
-class MatchGameRoot final : public engine::ContextView {
+class MatchGameRoot final : public engine::ContextView, public engine::Census<MatchGameRoot> {
 public:
     static constexpr const char* SCENE = "match-game";
 

@@ -2,6 +2,7 @@
 
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/census.h"
 #include "engine/scene/collider.h"
 #include "support/engine/engine_test.h"
 
@@ -34,8 +35,14 @@ MATCHER_P2(IsAt, x, y, "") {
     return distance(arg, Vec2(x, y)) < 1e-3f;
 }
 
+/// A kind that is counted.
+class Counted final : public Component, public Census<Counted> {};
+
 struct Scene : EngineTest {
-    Scene() { registerComponent<Witness>("Witness"); }
+    Scene() {
+        registerComponent<Witness>("Witness");
+        registerComponent<Counted>("Counted");
+    }
 };
 
 TEST_F(Scene, ComponentsLiveInOrderAndFollowInheritedActivity) {
@@ -72,6 +79,31 @@ TEST_F(Scene, DestructionWaitsForTheEndOfTheFrameAndEmptiesHandles) {
     EXPECT_FALSE(witness);
     EXPECT_TRUE(rescued);
     EXPECT_THAT(takeDiary(), ElementsAre("b update", "b disable", "b destroy"));
+}
+
+// A census finds what a walk of the scene finds, in the same order, and forgets what is destroyed.
+TEST_F(Scene, ACensusFindsWhatAWalkFinds) {
+    Node& a = build(R"({"name": "a", "Counted": {}, "children": [{"name": "b", "Counted": {}},
+                        {"name": "off", "active": false, "children": [{"name": "c", "Counted": {}}]}]})");
+    Node& kept = build(R"({"name": "kept", "Counted": {}})");
+    kept.keepAcrossScenes();
+    const auto walked = [] { return stage().findAll<Counted>(); };
+    EXPECT_EQ(Counted::active(), walked());
+    EXPECT_EQ(Counted::active().size(), 3);
+    EXPECT_EQ(Counted::first(), a.get<Counted>());
+
+    a.find("off")->setActive(true);
+    a.setActive(false);
+    EXPECT_EQ(Counted::active(), walked());
+    EXPECT_EQ(Counted::first(), kept.get<Counted>());
+
+    a.setActive(true);
+    a.find("b")->destroy();
+    frames();
+    EXPECT_EQ(Counted::active(), walked());
+    EXPECT_EQ(Counted::active().size(), 3);
+    Counted made;
+    EXPECT_EQ(Counted::active().size(), 3) << "one that is on no node yet is not active";
 }
 
 TEST_F(Scene, TransformsComposeAndSurviveAChangeOfParent) {

@@ -71,14 +71,14 @@ std::string Driver::busy() const {
     if (!engine::input().idle()) return "input is waiting";
     if (platform::http().busy()) return "a request is in flight";
     bool warned = false;
-    for (const PopupView* popup : engine::stage().findAll<PopupView>()) {
+    for (const PopupView* popup : PopupView::active()) {
         if (popup->isOpening() || popup->isClosing()) return fmt::format("the popup {} is moving", popup->node().name);
         warned |= popup->type() == PopupType::DOWNLOAD_WARNING;
     }
     if (LoadingView::IsVisible() && !warned) return "the loading screen is up";
     // In the room, only a flight holds the shroud without a popup.
     const bool shrouded = QuilloShroudView::instance && QuilloShroudView::instance->GetVisible();
-    if (QuilloRoomRoot::instance && shrouded && !engine::stage().find<PopupView>()) return "a flight is under way";
+    if (QuilloRoomRoot::instance && shrouded && !PopupView::first()) return "a flight is under way";
     const auto match = MatchScene::current();
     return match ? match->busy() : "";
 }

@@ -68,8 +68,8 @@ std::string findMismatch(const GridView& gridView, const ElementChildData& eleme
 }  // namespace
 
 std::optional<MatchScene> MatchScene::current() {
-    const MatchGameRoot* root = engine::stage().find<MatchGameRoot>();
-    GridView* view = root ? engine::stage().find<GridView>() : nullptr;
+    const MatchGameRoot* root = MatchGameRoot::first();
+    GridView* view = root ? GridView::first() : nullptr;
     if (!view) return std::nullopt;
     return MatchScene(root->context().container, *view);
 }
@@ -86,7 +86,7 @@ std::string MatchScene::busy() const {
     if (!get<LevelSetupCommand>().IsDone()) return "the level is being set up";
     if (get<AddMovesCommand>().IsAdding()) return "moves are being added";
     if (get<GameOverCommand>().IsAnnouncing()) return "the end of the level is being announced";
-    if (engine::stage().find<TutorialView>()->isAppearing()) return "a tutorial step is appearing";
+    if (TutorialView::first()->isAppearing()) return "a tutorial step is appearing";
     if (result() != GameResult::DEFAULT) return {};
     for (const IElement* element : grid().RegisteredElements()) {
         if (element->IsPassive()) continue;

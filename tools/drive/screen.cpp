@@ -95,7 +95,7 @@ std::vector<std::string> flawedTexts() {
 
 std::vector<std::string> popups() {
     std::vector<std::string> kinds;
-    for (const PopupView* popup : engine::stage().findAll<PopupView>()) {
+    for (const PopupView* popup : PopupView::active()) {
         if (popup->type() != PopupType::NONE) kinds.emplace_back(toString(popup->type()));
     }
     return kinds;

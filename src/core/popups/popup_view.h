@@ -4,6 +4,7 @@
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
 #include "engine/inject/view.h"
+#include "engine/scene/census.h"
 
 namespace quillo {
 
@@ -27,7 +28,7 @@ public:
 ///
 /// A class that overrides one form of Show or OnCancel, or adds one, also says `using PopupView::...;`. Callbacks run
 /// later, so guard one whose owner may go first.
-class PopupView : public engine::View {
+class PopupView : public engine::View, public engine::Census<PopupView> {
 public:
     /// Where a popup rests, how it is scaled to the canvas and how it comes and goes. ONE is centred and unscaled;
     /// GEM_SHOP fills the screen and does not move.

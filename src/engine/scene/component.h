@@ -14,6 +14,8 @@ class Node;
 class Component : public Object {
 public:
     Node& node() const { return *node_; }
+    /// Whether it is on a node yet: a component is made before it is added.
+    bool isAttached() const { return node_ != nullptr; }
 
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);

@@ -6,6 +6,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/routine/routine.h"
+#include "engine/scene/census.h"
 #include "engine/scene/component.h"
 
 namespace quillo {
@@ -21,7 +22,7 @@ struct TutorialData;
 
 /// Keeps the queue of a level's tutorial steps and shows them one at a time. The menu and the hand boosters are locked
 /// while one shows. Template fields: `tutorialShroudGrid`, `gNotification`, `txtNotification`.
-class TutorialView final : public engine::Component {
+class TutorialView final : public engine::Component, public engine::Census<TutorialView> {
 public:
     void describe(engine::Fields& fields) override;
 

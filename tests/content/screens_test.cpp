@@ -167,7 +167,7 @@ protected:
         see("OUT_OF_MOVES", kOnlyMove);
         see("LEVEL_DETAIL_MATCH", "tap OnClose; settle");
         quit();
-        startShortLevel({"01", 3});
+        startShortLevel({"ELEMENT_01", 3});
         run(kOnlyMove);
         see("LEVEL_COMPLETED", "wait 3");
     }

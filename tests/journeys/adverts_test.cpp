@@ -100,7 +100,7 @@ TEST_F(AdvertJourney, AVideoContinuesALevelForNothing) {
 }
 
 TEST_F(AdvertJourney, AVideoAfterAWinAddsCoinsAndMovesOn) {
-    startShortLevel({"01", 3});
+    startShortLevel({"ELEMENT_01", 3});
     run(kOnlyMove);
     run("wait 3");
     const int coins = player().Coins();

@@ -1,5 +1,6 @@
 // Plays the whole game by taps, from an empty save to the end of the levels, and reports how it went.
 
+#include <CLI/CLI.hpp>
 #include <fmt/ranges.h>
 
 #include <cstdio>
@@ -48,7 +49,13 @@ bool playCampaign() {
 }  // namespace
 }  // namespace quillo
 
-int main() try { return quillo::playCampaign() ? 0 : 1; } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+    CLI::App app(
+        "Plays the whole game by taps, from an empty save to the end of the levels (about a quarter of an "
+        "hour), and reports how it went. It takes no arguments.");
+    CLI11_PARSE(app, argc, argv);
+    return quillo::playCampaign() ? 0 : 1;
+} catch (const std::exception& error) {
     fmt::print(stderr, "quillo-campaign: {}\n", error.what());
     return 1;
 }

@@ -1,5 +1,6 @@
 // Draws docs/elements.png: the real view of every kind and charge, and every goal's icon, at playing size.
 
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <cmath>
@@ -211,8 +212,13 @@ void drawGuide(const std::string& file) {
 }  // namespace quillo
 
 int main(int argc, char** argv) try {
-    if (argc != 2) throw std::runtime_error("usage: quillo-guide PICTURE.png");
-    quillo::drawGuide(argv[1]);
+    std::string picture;
+    CLI::App app(
+        "Draws the real view of every kind of piece and charge, and every goal's icon, at playing size, into a PNG "
+        "file such as docs/elements.png.");
+    app.add_option("PICTURE", picture, "The PNG file to write")->required();
+    CLI11_PARSE(app, argc, argv);
+    quillo::drawGuide(picture);
     return 0;
 } catch (const std::exception& error) {
     std::cerr << "quillo-guide: " << error.what() << '\n';

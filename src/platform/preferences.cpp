@@ -7,13 +7,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "platform/text.h"
 
 namespace quillo::platform {
 namespace {
@@ -45,6 +49,26 @@ std::string moveAside(const std::string& path) {
         if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
     }
     return aside;
+}
+
+std::optional<double> parseReal(std::string_view text) {
+    text = engine::trim(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// A number that was stored as text or as a real, as some editors and older tools do. Reals are rounded, and, like
+/// integers, held to the range of an int.
+std::optional<int> readAsNumber(std::string_view text) {
+    using Limits = std::numeric_limits<int>;
+    if (const auto whole = parseInt<std::int64_t>(text)) {
+        return static_cast<int>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max()));
+    }
+    const auto real = parseReal(text);
+    if (!real || !std::isfinite(*real)) return std::nullopt;
+    return static_cast<int>(std::clamp<double>(std::round(*real), Limits::min(), Limits::max()));
 }
 
 }  // namespace
@@ -201,8 +225,15 @@ const Preferences::Value* Preferences::find(std::string_view key) const {
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
-    const auto* number = std::get_if<int>(find(key));
-    return number ? *number : fallback;
+    const Value* value = find(key);
+    if (!value) return fallback;
+    if (const auto* number = std::get_if<int>(value)) return *number;
+    if (const auto number = readAsNumber(std::get<std::string>(*value))) return *number;
+    if (reportedKeys.emplace(key).second) {
+        engine::log::warning("[Preferences] The saved \"{}\" should be a number but is \"{}\"; {} stands in for it", key,
+                             std::get<std::string>(*value), fallback);
+    }
+    return fallback;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) const {

@@ -26,8 +26,9 @@ public:
     const Value* find(std::string_view key) const;
     const Values& all() const { return values; }
 
-    /// A key that holds the other type reads as `fallback`.
+    /// A text that reads as a number counts as that number. Any other text reads as `fallback`, and is logged once.
     int getInt(std::string_view key, int fallback = 0) const;
+    /// A key that holds a number reads as `fallback`.
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     void setInt(std::string_view key, int value);
@@ -57,6 +58,7 @@ private:
     std::unique_ptr<Database> database;
     Values values;
     Keys changedKeys;
+    mutable Keys reportedKeys;
     std::optional<std::string> setAside;
     bool failing = false;
     int framesUntilRetry = 0;

@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "core/services/stats_manager.h"
+#include "engine/ui/label.h"
 #include "online/online_test.h"
 #include "online/server/database_manager.h"
 #include "online/server/refound_manager.h"
+#include "rooms/meters/gem_meter_view.h"
 
 namespace quillo {
 namespace {
@@ -64,6 +66,21 @@ TEST_F(GameServerTest, TakesANewerServerCopyOnceAndKeepsWhatIsEarnedAfterwards) 
     revisitRoom();
     EXPECT_EQ(player().Coins(), 8500);
     EXPECT_THAT(takeRequests(), testing::Not(testing::Contains(HasSubstr(kTrackPath))));
+}
+
+TEST_F(GameServerTest, EveryMeterShowsAServerCopyAsSoonAsItIsTaken) {
+    server.reply("/me", {R"({"id": "a", "first_name": "Ann"})"});
+    server.reply("/me/apprequests", {R"({"data": []})"});
+    server.reply("/LoadSelfData/", {selfData("2026-01-01 00:00:00")});
+    run("tap OnLivesAddClick; settle; tap OnConnect; tap OnConfirm; settle; wait 0.3");
+    ASSERT_EQ(economy(), "700 8000 1 2 3 4 5 6");
+
+    const auto hud = [](const char* counter) {
+        return engine::stage().root().findBelow(counter)->find("Amount")->get<engine::Label>()->text();
+    };
+    EXPECT_EQ(hud("Coins"), "8000");
+    EXPECT_EQ(hud("Gems"), "700");
+    EXPECT_EQ(engine::stage().find<GemMeterView>()->node().getInChildren<engine::Label>()->text(), "700");
 }
 
 TEST_F(GameServerTest, SendsTheDeviceCopyWhenThatIsNewer) {

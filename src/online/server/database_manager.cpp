@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/player.h"
+#include "core/player/player_subjects.h"
 #include "core/services/stats_manager.h"
 #include "engine/base/log.h"
 #include "engine/inject/container.h"
@@ -65,6 +66,7 @@ std::string storeSavedTime(platform::Instant time) {
 
 void DatabaseManager::inject(engine::Injector& injector) {
     injector(player);
+    injector(playerGems);
     injector(facebookManager);
     injector(statsManager);
 }
@@ -109,6 +111,8 @@ bool DatabaseManager::UpdateSelfLocalData(std::string_view rawText) {
         player->SetGems(data->gems);
         player->SetCoins(data->coins);
         for (const auto& [type, count] : data->boosters) player->SetBoosterAsset(type, count);
+        // No congratulation follows to count a rise up, so the meters show the copy's gems at once.
+        playerGems->SetAmount(data->gems, false);
     }
     return true;
 }

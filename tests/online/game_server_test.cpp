@@ -68,6 +68,22 @@ TEST_F(GameServerTest, TakesANewerServerCopyOnceAndKeepsWhatIsEarnedAfterwards) 
     EXPECT_THAT(takeRequests(), testing::Not(testing::Contains(HasSubstr(kTrackPath))));
 }
 
+TEST_F(GameServerTest, TakesEachServerCopyOnceWhicheverClockIsAhead) {
+    logIn();
+    // The device's clock reads 5 March 2026: the first copy is older, the second from its future.
+    for (const char* stamp : {"2026-01-01 00:00:00", "2027-01-01 00:00:00"}) {
+        server.reply("/LoadSelfData/", {selfData(stamp)});
+        revisitRoom();
+        EXPECT_EQ(player().Coins(), 8000) << stamp;
+
+        // A win stamps the device's time on the snapshot it sends.
+        player().SetCoins(9073);
+        database().SaveSelfData();
+        revisitRoom();
+        EXPECT_EQ(player().Coins(), 9073) << stamp;
+    }
+}
+
 TEST_F(GameServerTest, EveryMeterShowsAServerCopyAsSoonAsItIsTaken) {
     server.reply("/me", {R"({"id": "a", "first_name": "Ann"})"});
     server.reply("/me/apprequests", {R"({"data": []})"});

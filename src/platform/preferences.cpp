@@ -7,8 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -242,7 +242,8 @@ Preferences::Preferences(const std::string& folder) : folder(folder) {
                 throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}", path(), describe(error)));
             }
             setAside = moveAside(path());
-            engine::log::error("[Preferences] {} cannot be read ({}); it is kept as {}", path(), error.what(), *setAside);
+            engine::log::error("[Preferences] {} cannot be read ({}); it is kept as {}", path(), error.what(),
+                               *setAside);
         }
     }
 }
@@ -269,8 +270,8 @@ void Preferences::startWithoutSaving() {
     }
     failing = diskFull = true;
     framesUntilRetry = kFramesBetweenRetries;
-    engine::log::error("[Preferences] The disk that holds {} is full: the game plays without saving until there is room",
-                       folder);
+    engine::log::error(
+        "[Preferences] The disk that holds {} is full: the game plays without saving until there is room", folder);
 }
 
 Preferences::~Preferences() {
@@ -288,8 +289,8 @@ int Preferences::getInt(std::string_view key, int fallback) const {
     if (const auto* number = std::get_if<int>(value)) return *number;
     if (const auto number = readAsNumber(std::get<std::string>(*value))) return *number;
     if (reportedKeys.emplace(key).second) {
-        engine::log::warning("[Preferences] The saved \"{}\" should be a number but is \"{}\"; {} stands in for it", key,
-                             std::get<std::string>(*value), fallback);
+        engine::log::warning("[Preferences] The saved \"{}\" should be a number but is \"{}\"; {} stands in for it",
+                             key, std::get<std::string>(*value), fallback);
     }
     return fallback;
 }

@@ -234,7 +234,8 @@ Preferences::Preferences(const std::string& folder) : folder(folder) {
         try {
             database = std::make_unique<Database>(path(), values);
         } catch (const SqlError& error) {
-            if (isDiskFull(error) && fs::exists(path())) {
+            // An empty file holds no save: the failed attempt may just have made it.
+            if (isDiskFull(error) && fs::exists(path()) && fs::file_size(path()) > 0) {
                 startWithoutSaving();
                 return;
             }

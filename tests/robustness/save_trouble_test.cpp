@@ -136,8 +136,8 @@ TEST_F(SaveTrouble, AFullDiskAtTheStartPlaysTheSavedGameAndSavesOnceThereIsRoom)
 
 TEST_F(SaveTrouble, AFullDiskWithNoSavedGameRefusesToStartAndSaysWhy) {
     const FullDisk full;
-    EXPECT_THAT([&] { driver(); }, testing::ThrowsMessage<std::runtime_error>(
-                                       HasSubstr("the disk that holds " + dataFolder.path() + " is full")));
+    const std::string reason = ": the disk that holds " + dataFolder.path() + " is full";
+    EXPECT_THAT([&] { driver(); }, testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(reason)));
 }
 
 TEST_F(SaveTrouble, ASoundSaveWhoseJournalCannotBeMadeIsNotSetAside) {

@@ -34,7 +34,8 @@ void bindForTheRun(engine::Container& container) {
 }  // namespace
 
 void bindPlayerAndServices(engine::Container& container) {
-    bindForTheRun<Player, PlayerLevelProgress, PlayerGems, PlayerLife, PlayerLifeTimer, PlayerBoosterAsset>(container);
+    bindForTheRun<Player, PlayerLevelProgress, PlayerGems, PlayerBalances, PlayerLife, PlayerLifeTimer,
+                  PlayerBoosterAsset>(container);
     bindForTheRun<StatsManager, DatabaseManager, RefoundManager, FacebookManager, LevelLogService>(container);
     bindForTheRun<LoadSelfDataFromServerCommand, LoadFriendDataFromServerCommand>(container);
 }

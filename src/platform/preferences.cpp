@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
 
 #include "engine/base/log.h"
+#include "platform/text.h"
 
 namespace quillo::platform {
 namespace {
@@ -26,6 +30,9 @@ struct SqlError : std::runtime_error {
     explicit SqlError(sqlite3* connection)
         : std::runtime_error(sqlite3_errmsg(connection)), code(sqlite3_errcode(connection)) {}
     explicit SqlError(int code) : std::runtime_error(sqlite3_errstr(code)), code(code) {}
+
+    /// Whether the disk may be full. The library's own word for it covers only some of the ways a write fails.
+    bool mayMeanDiskFull() const { return code == SQLITE_FULL || code == SQLITE_IOERR; }
 
     /// Whether the file itself is at fault. A full disk, or another program using the file, is no reason to move it.
     bool blamesFile(const std::string& path) const {
@@ -45,6 +52,26 @@ std::string moveAside(const std::string& path) {
         if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix);
     }
     return aside;
+}
+
+std::optional<double> parseReal(std::string_view text) {
+    text = engine::trim(text);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+/// A number that was stored as text or as a real, as some editors and older tools do. Reals are rounded, and, like
+/// integers, held to the range of an int.
+std::optional<int> readAsNumber(std::string_view text) {
+    using Limits = std::numeric_limits<int>;
+    if (const auto whole = parseInt<std::int64_t>(text)) {
+        return static_cast<int>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max()));
+    }
+    const auto real = parseReal(text);
+    if (!real || !std::isfinite(*real)) return std::nullopt;
+    return static_cast<int>(std::clamp<double>(std::round(*real), Limits::min(), Limits::max()));
 }
 
 }  // namespace
@@ -67,6 +94,16 @@ public:
     }
     FolderLock(const FolderLock&) = delete;
     ~FolderLock() { close(descriptor); }
+
+    /// Whether a file in the folder can grow by a byte. A full disk, a spent quota and a file size limit all say no.
+    bool hasRoom() const {
+        if (pwrite(descriptor, "", 1, 0) == 1) {
+            // An empty lock file is only tidier: a byte left in it does no harm.
+            static_cast<void>(ftruncate(descriptor, 0));
+            return true;
+        }
+        return errno != ENOSPC && errno != EDQUOT && errno != EFBIG;
+    }
 
 private:
     int descriptor = -1;
@@ -93,6 +130,20 @@ public:
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     }
 
+    /// Reads a save on a disk that has no room for its journal. In exclusive mode the journal's index is kept in
+    /// memory, and with no checkpoint on closing, nothing is written.
+    static Values readWithoutWriting(const std::string& path) {
+        Database database;
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+        database.connection.reset(opened);
+        database.expect(result, SQLITE_OK);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        database.execute("PRAGMA locking_mode = EXCLUSIVE");
+        database.checkIntegrity();
+        return database.readAll();
+    }
+
     /// Makes the rows of `keys` agree with `values`, in one transaction.
     void write(const Keys& keys, const Values& values) {
         execute("BEGIN IMMEDIATE");
@@ -109,6 +160,8 @@ public:
     }
 
 private:
+    Database() = default;
+
     struct Close {
         void operator()(sqlite3* connection) const { sqlite3_close(connection); }
         void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
@@ -174,21 +227,52 @@ private:
     Statement erase;
 };
 
-Preferences::Preferences(const std::string& folder) {
+Preferences::Preferences(const std::string& folder) : folder(folder) {
     if (folder.empty()) return;
     lock = std::make_unique<FolderLock>(folder);
-    const std::string path = folder + "/prefs.sqlite";
     while (!database) {
         try {
-            database = std::make_unique<Database>(path, values);
+            database = std::make_unique<Database>(path(), values);
         } catch (const SqlError& error) {
-            if (setAside || !error.blamesFile(path) || !fs::exists(path)) {
-                throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}", path, error.what()));
+            // An empty file holds no save: the failed attempt may just have made it.
+            if (isDiskFull(error) && fs::exists(path()) && fs::file_size(path()) > 0) {
+                startWithoutSaving();
+                return;
             }
-            setAside = moveAside(path);
-            engine::log::error("[Preferences] {} cannot be read ({}); it is kept as {}", path, error.what(), *setAside);
+            if (setAside || !error.blamesFile(path()) || !fs::exists(path())) {
+                throw std::runtime_error(fmt::format("Cannot open the saved game {}: {}", path(), describe(error)));
+            }
+            setAside = moveAside(path());
+            engine::log::error("[Preferences] {} cannot be read ({}); it is kept as {}", path(), error.what(),
+                               *setAside);
         }
     }
+}
+
+std::string Preferences::path() const {
+    return folder + "/prefs.sqlite";
+}
+
+bool Preferences::isDiskFull(const std::exception& error) const {
+    const auto* failure = dynamic_cast<const SqlError*>(&error);
+    return failure && failure->mayMeanDiskFull() && lock && !lock->hasRoom();
+}
+
+std::string Preferences::describe(const std::exception& error) const {
+    return isDiskFull(error) ? fmt::format("the disk that holds {} is full", folder) : error.what();
+}
+
+void Preferences::startWithoutSaving() {
+    try {
+        values = Database::readWithoutWriting(path());
+    } catch (const SqlError& error) {
+        throw std::runtime_error(fmt::format("Cannot open the saved game {}: the disk that holds {} is full ({})",
+                                             path(), folder, error.what()));
+    }
+    failing = diskFull = true;
+    framesUntilRetry = kFramesBetweenRetries;
+    engine::log::error(
+        "[Preferences] The disk that holds {} is full: the game plays without saving until there is room", folder);
 }
 
 Preferences::~Preferences() {
@@ -201,8 +285,15 @@ const Preferences::Value* Preferences::find(std::string_view key) const {
 }
 
 int Preferences::getInt(std::string_view key, int fallback) const {
-    const auto* number = std::get_if<int>(find(key));
-    return number ? *number : fallback;
+    const Value* value = find(key);
+    if (!value) return fallback;
+    if (const auto* number = std::get_if<int>(value)) return *number;
+    if (const auto number = readAsNumber(std::get<std::string>(*value))) return *number;
+    if (reportedKeys.emplace(key).second) {
+        engine::log::warning("[Preferences] The saved \"{}\" should be a number but is \"{}\"; {} stands in for it",
+                             key, std::get<std::string>(*value), fallback);
+    }
+    return fallback;
 }
 
 std::string Preferences::getString(std::string_view key, std::string_view fallback) const {
@@ -237,17 +328,24 @@ void Preferences::deleteAll() {
 }
 
 bool Preferences::commit() {
-    if (changedKeys.empty()) return true;
+    // A store that started without saving has a change to make even when none is waiting: opening the file.
+    if (changedKeys.empty() && (database || folder.empty())) return true;
     try {
+        if (!database && !folder.empty()) {
+            // Nothing else has written the file since it was read, as the folder is locked.
+            Values stored;
+            database = std::make_unique<Database>(path(), stored);
+        }
         if (database) database->write(changedKeys, values);
     } catch (const SqlError& error) {
-        if (!failing) engine::log::error("[Preferences] Saving failed and will be tried again: {}", error.what());
+        if (!failing) engine::log::error("[Preferences] Saving failed and will be tried again: {}", describe(error));
         failing = true;
+        diskFull = isDiskFull(error);
         framesUntilRetry = kFramesBetweenRetries;
         return false;
     }
     if (failing) engine::log::info("[Preferences] Saving works again");
-    failing = false;
+    failing = diskFull = false;
     framesUntilRetry = 0;
     changedKeys.clear();
     return true;

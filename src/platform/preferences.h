@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,7 +19,8 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// Opens the store in `folder`, making both if need be. Throws std::runtime_error when the folder cannot be used
-    /// or another copy of the game holds it. With no folder, as in a simulation, nothing outlasts the object.
+    /// or another copy of the game holds it. On a full disk an existing save is read, and nothing is written until
+    /// there is room. With no folder, as in a simulation, nothing outlasts the object.
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
@@ -26,8 +28,9 @@ public:
     const Value* find(std::string_view key) const;
     const Values& all() const { return values; }
 
-    /// A key that holds the other type reads as `fallback`.
+    /// A text that reads as a number counts as that number. Any other text reads as `fallback`, and is logged once.
     int getInt(std::string_view key, int fallback = 0) const;
+    /// A key that holds a number reads as `fallback`.
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
 
     void setInt(std::string_view key, int value);
@@ -41,8 +44,11 @@ public:
     /// Commits, except that it pauses for some frames after a failure.
     void endFrame();
 
-    /// Whether changes are waiting because the last commit failed. The player should be told.
+    /// Whether changes are waiting because the last commit failed, or because the disk was full when the store
+    /// opened. Then the save was read but nothing is written until there is room. The player should be told.
     bool isFailing() const { return failing; }
+    /// Whether saving fails for want of room on the disk.
+    bool isDiskFull() const { return diskFull; }
     /// Where an unreadable save was moved when the store opened. The player should be told.
     const std::optional<std::string>& setAsidePath() const { return setAside; }
 
@@ -52,13 +58,20 @@ private:
     using Keys = std::set<std::string, std::less<>>;
 
     void set(std::string_view key, Value value);
+    std::string path() const;
+    bool isDiskFull(const std::exception& error) const;
+    std::string describe(const std::exception& error) const;
+    void startWithoutSaving();
 
+    std::string folder;
     std::unique_ptr<FolderLock> lock;
     std::unique_ptr<Database> database;
     Values values;
     Keys changedKeys;
+    mutable Keys reportedKeys;
     std::optional<std::string> setAside;
     bool failing = false;
+    bool diskFull = false;
     int framesUntilRetry = 0;
 };
 

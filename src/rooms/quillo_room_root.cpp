@@ -101,6 +101,7 @@ void QuilloRoomRoot::inject(engine::Injector& injector) {
     injector(statsManager);
     injector(popup);
     injector(playerGems);
+    injector(playerBalances);
     injector(playerLife);
 }
 
@@ -140,6 +141,7 @@ void QuilloRoomRoot::onStart() {
     engine::after(*this, 0, [this] { nextActionCommand->Execute(); });
     playerLife->Attach(this);
     playerGems->Attach(this);
+    playerBalances->Attach(this);
     Restart();
 }
 

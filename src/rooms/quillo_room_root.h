@@ -20,6 +20,7 @@ class TextInput;
 
 class NextActionCommand;
 class Player;
+class PlayerBalances;
 class PlayerGems;
 class PlayerLife;
 class PopupCommand;
@@ -201,6 +202,7 @@ private:
     StatsManager* statsManager = nullptr;
     PopupCommand* popup = nullptr;
     PlayerGems* playerGems = nullptr;
+    PlayerBalances* playerBalances = nullptr;
     PlayerLife* playerLife = nullptr;
 
     // Parts of the scene

@@ -58,7 +58,9 @@ void QuilloRoomRoot::describeHud(engine::Fields& fields) {
 // Counters
 
 void QuilloRoomRoot::Update(ObservationSubjectInterface* theChangedSubject) {
-    if (theChangedSubject == playerGems || theChangedSubject == playerLife) UpdatePlayerAssets();
+    if (theChangedSubject == playerGems || theChangedSubject == playerBalances || theChangedSubject == playerLife) {
+        UpdatePlayerAssets();
+    }
 }
 
 void QuilloRoomRoot::countTo(Counter& counter, int value) {

@@ -175,6 +175,12 @@ TEST_F(PlayerTest, GemsAndBoostersAreAnnounced) {
     EXPECT_EQ(std::pair(boosters.GetBoosterType(), boosters.GetAmount()), std::pair(BoosterType::BOWL, 6));
     player.RefreshBoosterAssets();
     EXPECT_EQ(watcher.notices, 16);
+
+    Watcher balances(container->get<PlayerBalances>());
+    player.SetCoins(5);
+    player.SetBeanAmount(6);
+    player.SetLives(2);
+    EXPECT_EQ(balances.notices, 3);
 }
 
 TEST_F(PlayerTest, AdvertGemsRenewOnANewDay) {

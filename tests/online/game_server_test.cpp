@@ -1,9 +1,11 @@
 #include <fmt/format.h>
 
 #include "core/services/stats_manager.h"
+#include "engine/ui/label.h"
 #include "online/online_test.h"
 #include "online/server/database_manager.h"
 #include "online/server/refound_manager.h"
+#include "rooms/meters/gem_meter_view.h"
 
 namespace quillo {
 namespace {
@@ -64,6 +66,37 @@ TEST_F(GameServerTest, TakesANewerServerCopyOnceAndKeepsWhatIsEarnedAfterwards) 
     revisitRoom();
     EXPECT_EQ(player().Coins(), 8500);
     EXPECT_THAT(takeRequests(), testing::Not(testing::Contains(HasSubstr(kTrackPath))));
+}
+
+TEST_F(GameServerTest, TakesEachServerCopyOnceWhicheverClockIsAhead) {
+    logIn();
+    // The device's clock reads 5 March 2026: the first copy is older, the second from its future.
+    for (const char* stamp : {"2026-01-01 00:00:00", "2027-01-01 00:00:00"}) {
+        server.reply("/LoadSelfData/", {selfData(stamp)});
+        revisitRoom();
+        EXPECT_EQ(player().Coins(), 8000) << stamp;
+
+        // A win stamps the device's time on the snapshot it sends.
+        player().SetCoins(9073);
+        database().SaveSelfData();
+        revisitRoom();
+        EXPECT_EQ(player().Coins(), 9073) << stamp;
+    }
+}
+
+TEST_F(GameServerTest, EveryMeterShowsAServerCopyAsSoonAsItIsTaken) {
+    server.reply("/me", {R"({"id": "a", "first_name": "Ann"})"});
+    server.reply("/me/apprequests", {R"({"data": []})"});
+    server.reply("/LoadSelfData/", {selfData("2026-01-01 00:00:00")});
+    run("tap OnLivesAddClick; settle; tap OnConnect; tap OnConfirm; settle; wait 0.3");
+    ASSERT_EQ(economy(), "700 8000 1 2 3 4 5 6");
+
+    const auto hud = [](const char* counter) {
+        return engine::stage().root().findBelow(counter)->find("Amount")->get<engine::Label>()->text();
+    };
+    EXPECT_EQ(hud("Coins"), "8000");
+    EXPECT_EQ(hud("Gems"), "700");
+    EXPECT_EQ(engine::stage().find<GemMeterView>()->node().getInChildren<engine::Label>()->text(), "700");
 }
 
 TEST_F(GameServerTest, SendsTheDeviceCopyWhenThatIsNewer) {

@@ -6,12 +6,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include "support/engine/log_recorder.h"
 #include "support/platform/platform_test.h"
 
 namespace quillo::platform {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -62,10 +65,28 @@ TEST(Preferences, KeepValuesAndTheirTypesAcrossARestart) {
     EXPECT_EQ(store.getString("digits"), "007");
     EXPECT_EQ(store.getString(awkward), awkward);
     EXPECT_EQ(store.getString("empty", "fallback"), "");
-    EXPECT_EQ(store.getInt("digits", 9), 9);
+    EXPECT_EQ(store.getInt("digits", 9), 7);
     EXPECT_EQ(store.getString("gems", "fallback"), "fallback");
     EXPECT_FALSE(store.hasKey("gone"));
     EXPECT_FALSE(store.setAsidePath());
+}
+
+TEST(Preferences, TakeANumberStoredAsTextOrARealAndReportAnythingElseByItsKey) {
+    const TempFolder folder;
+    Preferences(folder.path()).setInt("made", 1);
+    OutsideConnection(folder).run(
+        "INSERT INTO prefs VALUES ('text', '5000'), ('padded', ' -42 '), ('real', 4150.0), ('half', 2.5),"
+        "('huge', 1e300), ('word', 'lots'), ('empty', ''), ('tail', '12 coins'), ('endless', 'inf')");
+    const LogRecorder logged;
+    const Preferences store(folder.path());
+    const std::pair<const char*, int> kCases[] = {
+        {"text", 5000}, {"padded", -42}, {"real", 4150}, {"half", 3},     {"huge", std::numeric_limits<int>::max()},
+        {"word", -1},   {"empty", -1},   {"tail", -1},   {"endless", -1},
+    };
+    for (const auto& [key, value] : kCases) EXPECT_EQ(store.getInt(key, -1), value) << key;
+    EXPECT_EQ(store.getInt("word", 6), 6);
+    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"word\" should be a number but is \"lots\""),
+                                             HasSubstr("\"empty\""), HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
 }
 
 TEST(Preferences, RefuseASecondCopyAndAFolderThatCannotBeMade) {

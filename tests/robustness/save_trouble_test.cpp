@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "core/player/player.h"
 #include "fuzz/fuzz_target.h"
 #include "support/game/game_test.h"
 
@@ -11,6 +12,7 @@ namespace quillo {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -109,6 +111,33 @@ TEST_F(SaveTrouble, ASaveThatCannotBeWrittenAtTheStartIsReportedAndLeftAsItIs) {
     EXPECT_TRUE(fuzz::readFile(saveFile()) == bytes);
     EXPECT_EQ(savedGems(), 7);
     expectProblem("Saving failed");
+    EXPECT_EQ(expectProblem("is full"), 1);
+}
+
+TEST_F(SaveTrouble, AFullDiskAtTheStartPlaysTheSavedGameAndSavesOnceThereIsRoom) {
+    run("set Gem 7");
+    quit();
+    const std::string bytes = fuzz::readFile(saveFile());
+    {
+        const FullDisk full;
+        run("start room; settle");
+        EXPECT_EQ(bound<Player>().Gems(), 7);
+        EXPECT_THAT(screen::texts(), AllOf(Contains(HasSubstr("disk is full")), Contains(dataFolder.path())));
+        EXPECT_THAT(screen::flawedTexts(), IsEmpty());
+        run("tap Okay; set Gem 8; wait 2");
+        EXPECT_THAT(screen::texts(), Not(Contains(HasSubstr("disk is full"))));
+        EXPECT_TRUE(fuzz::readFile(saveFile()) == bytes);
+    }
+    run("wait 1");
+    EXPECT_THAT(screen::texts(), Not(Contains(HasSubstr("cannot be saved"))));
+    EXPECT_EQ(savedGems(), 8);
+    EXPECT_EQ(expectProblem("disk that holds " + dataFolder.path() + " is full"), 1);
+}
+
+TEST_F(SaveTrouble, AFullDiskWithNoSavedGameRefusesToStartAndSaysWhy) {
+    const FullDisk full;
+    const std::string reason = ": the disk that holds " + dataFolder.path() + " is full";
+    EXPECT_THAT([&] { driver(); }, testing::ThrowsMessage<std::runtime_error>(testing::EndsWith(reason)));
 }
 
 TEST_F(SaveTrouble, ASoundSaveWhoseJournalCannotBeMadeIsNotSetAside) {

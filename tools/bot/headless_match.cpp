@@ -34,8 +34,8 @@ public:
 
 private:
     void mapBindings() override {
-        bindSingletons<Player, PlayerGems, PlayerLife, PlayerLifeTimer, PlayerBoosterAsset, StatsManager,
-                       LevelLogService>(container);
+        bindSingletons<Player, PlayerGems, PlayerBalances, PlayerLife, PlayerLifeTimer, PlayerBoosterAsset,
+                       StatsManager, LevelLogService>(container);
         container.bindInstance<MatchViewInterface>(view);
         bindMatchRules(container);
     }

@@ -118,6 +118,7 @@ void Player::inject(engine::Injector& injector) {
     injector(playerLife);
     injector(playerLifeTimer);
     injector(playerGems);
+    injector(playerBalances);
     injector(playerBoosterAsset);
     injector(statsManager);
 }
@@ -137,6 +138,7 @@ int Player::Coins() const {
 
 void Player::SetCoins(int coins) {
     prefs().setInt(kCoinsKey, coins);
+    announceBalances();
 }
 
 int Player::BeanAmount() const {
@@ -145,11 +147,18 @@ int Player::BeanAmount() const {
 
 void Player::SetBeanAmount(int beans) {
     prefs().setInt(kBeansKey, beans);
+    announceBalances();
 }
 
 void Player::SetLives(int lives) {
     life = lives;
     prefs().setInt(PLAYER_PREFS_LIFE, lives);
+    announceBalances();
+}
+
+// The constructor stores lives before the subjects are injected, when nobody can be listening yet.
+void Player::announceBalances() {
+    if (playerBalances) playerBalances->Notify();
 }
 
 void Player::SetLifeIncreased(platform::Instant time) {

@@ -15,6 +15,7 @@ namespace engine {
 class Injector;
 }
 
+class PlayerBalances;
 class PlayerBoosterAsset;
 class PlayerGems;
 class PlayerLife;
@@ -42,7 +43,7 @@ public:
     Player();
     void inject(engine::Injector& injector);
 
-    // Currencies. Only a change of gems is announced.
+    // Currencies. Gems are announced by PlayerGems, coins and beans by PlayerBalances.
     int Gems() const;
     void SetGems(int gems);
     int Coins() const;
@@ -52,7 +53,7 @@ public:
 
     // Lives.
     int Lives() const { return life; }
-    /// Stores the count as given, and announces nothing.
+    /// Stores the count as given. Only PlayerBalances hears of it.
     void SetLives(int lives);
     /// When the running refill period began.
     platform::Instant LifeIncreased() const { return lifeIncreased; }
@@ -144,6 +145,7 @@ public:
 
 private:
     void tickLifeTimer();
+    void announceBalances();
 
     int life = 0;
     platform::Instant lifeIncreased;
@@ -154,6 +156,7 @@ private:
     PlayerLife* playerLife = nullptr;
     PlayerLifeTimer* playerLifeTimer = nullptr;
     PlayerGems* playerGems = nullptr;
+    PlayerBalances* playerBalances = nullptr;
     PlayerBoosterAsset* playerBoosterAsset = nullptr;
     StatsManager* statsManager = nullptr;
 };

@@ -26,6 +26,10 @@ private:
     int previousAmount = 0;
 };
 
+/// Announces that coins, beans or lives were stored, which have no subject of their own. The notice carries no
+/// state: read the balances from Player.
+class PlayerBalances final : public ObservationSubject {};
+
 /// Announces lives that the player has gained.
 class PlayerLife final : public ObservationSubject {
 public:

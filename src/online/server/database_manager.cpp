@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/player.h"
+#include "core/player/player_subjects.h"
 #include "core/services/stats_manager.h"
 #include "engine/base/log.h"
 #include "engine/inject/container.h"
@@ -23,6 +24,8 @@ using platform::HttpRequest;
 
 constexpr const char* kSavedTimeKey = "DataLastSavedTime";
 constexpr const char* kNeverSaved = "2018-01-01 00:00:00";
+/// The server's time on the last copy taken from it. Its clock and the device's may disagree by any amount.
+constexpr const char* kTakenCopyKey = "ServerCopyTakenTime";
 
 /// The length of the ids that the game server hands out. Any other length is not an id of its own.
 constexpr std::size_t kServerUserIdLength = 36;
@@ -55,22 +58,28 @@ engine::Routine askAboutSelf(std::string path, ReplyReader read, engine::Callbac
     }
 }
 
-std::string storeSavedTime(platform::Instant time) {
+std::string storeTime(const char* key, platform::Instant time) {
     std::string text = platform::formatCivil(platform::toUtc(time));
-    platform::prefs().setString(kSavedTimeKey, text);
+    platform::prefs().setString(key, text);
     return text;
+}
+
+bool isTaken(platform::Instant serverTime) {
+    const auto taken = parseSavedTime(platform::prefs().getString(kTakenCopyKey, kNeverSaved));
+    return taken && serverTime <= *taken;
 }
 
 }  // namespace
 
 void DatabaseManager::inject(engine::Injector& injector) {
     injector(player);
+    injector(playerGems);
     injector(facebookManager);
     injector(statsManager);
 }
 
 std::string DatabaseManager::stampSavedTime() {
-    return storeSavedTime(platform::now());
+    return storeTime(kSavedTimeKey, platform::now());
 }
 
 void DatabaseManager::SaveSelfData() {
@@ -101,14 +110,18 @@ bool DatabaseManager::UpdateSelfLocalData(std::string_view rawText) {
 
     if (*localTime > data->savedTime) {
         SaveSelfData();
-    } else if (*localTime < data->savedTime) {
-        // Otherwise the next room would take the same copy again, and undo what was earned meanwhile.
-        storeSavedTime(data->savedTime);
+    } else if (*localTime < data->savedTime && !isTaken(data->savedTime)) {
+        // Otherwise the next room would take the same copy again, and undo what was earned meanwhile. The device's
+        // next snapshot may well be stamped earlier than the copy, so the copy's own time is kept apart.
+        storeTime(kTakenCopyKey, data->savedTime);
+        storeTime(kSavedTimeKey, data->savedTime);
         // Whatever it holds, the id is encoded wherever it is sent.
         if (data->userId.size() == kServerUserIdLength) statsManager->setUserId(data->userId);
         player->SetGems(data->gems);
         player->SetCoins(data->coins);
         for (const auto& [type, count] : data->boosters) player->SetBoosterAsset(type, count);
+        // No congratulation follows to count a rise up, so the meters show the copy's gems at once.
+        playerGems->SetAmount(data->gems, false);
     }
     return true;
 }

@@ -15,6 +15,7 @@ class Injector;
 
 class FacebookManager;
 class Player;
+class PlayerGems;
 class StatsManager;
 
 /// Sends snapshots of the player's economy to the log store, and reads the game server's records back.
@@ -54,6 +55,7 @@ private:
     bool applyServerCommands(std::string_view reply);
 
     Player* player = nullptr;
+    PlayerGems* playerGems = nullptr;
     FacebookManager* facebookManager = nullptr;
     StatsManager* statsManager = nullptr;
 };

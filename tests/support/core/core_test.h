@@ -21,6 +21,7 @@ protected:
 inline void bindPlayer(engine::Container& container) {
     container.bind<Player>().asSingleton();
     container.bind<PlayerGems>().asSingleton();
+    container.bind<PlayerBalances>().asSingleton();
     container.bind<PlayerLife>().asSingleton();
     container.bind<PlayerLifeTimer>().asSingleton();
     container.bind<PlayerBoosterAsset>().asSingleton();

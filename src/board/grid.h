@@ -149,6 +149,9 @@ public:
     bool IsEnabled() const { return disableRetains == 0; }
     /// Takes or gives back one hold on the player's input.
     void RetainDisabled(bool value);
+    /// A turn has the board from its first move until it has settled. The rules go on taking turns meanwhile, but the
+    /// views see the board enabled only once neither the turn nor a RetainDisabled hold has it.
+    void HoldForTurn(bool held);
 
     void OnElementSetFlyerTarget() { anyElementSetFlyerTarget = true; }
     void ResetElementFlyerTargets();
@@ -213,6 +216,7 @@ private:
     IElement*& slotAt(CellHolder holder) { return cellAt(holder.rc).layers[static_cast<std::size_t>(holder.layer)]; }
     void place(IElement& element, CellHolder holder);
     void addTopElement(CellRC rc, ElementList& collection) const;
+    void tellViewsEnabled();
     void markSideElements();
     void mergeSources(const ElementMatches& matches, ElementActivity& activity);
 
@@ -226,6 +230,7 @@ private:
     int activityReferenceCount = 0;
     std::uint64_t inactivations = 0;
     int disableRetains = 0;
+    bool heldForTurn = false;
     bool anyElementSetFlyerTarget = false;
 
     std::vector<MechanicInterface*> mechanicList;

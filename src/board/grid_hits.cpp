@@ -53,7 +53,17 @@ void Grid::SetElementActionComplete(Token token) {
 
 void Grid::RetainDisabled(bool value) {
     disableRetains = std::max(0, disableRetains + (value ? 1 : -1));
-    board.view->OnGridEnabled(IsEnabled(), board.player->Moves);
+    tellViewsEnabled();
+}
+
+void Grid::HoldForTurn(bool held) {
+    heldForTurn = held;
+    tellViewsEnabled();
+}
+
+// Every change of a hold is told, also one that leaves the board as it was.
+void Grid::tellViewsEnabled() {
+    board.view->OnGridEnabled(IsEnabled() && !heldForTurn, board.player->Moves);
 }
 
 void Grid::ResetElementFlyerTargets() {

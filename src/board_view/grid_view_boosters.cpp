@@ -114,7 +114,11 @@ void GridView::ShootRainbow(Token supercolor, std::span<const Token> targets, Ca
         engine::startRoutine(*this, shootBeam(orb.worldPosition(), position, kSwellDuration + shooting));
         shooting += kBeamInterval;
     }
-    shrink.delay(kSwellDuration + shooting + kHitDelay);
+    // Once it has shrunk, or has been taken off the board before, it neither turns nor tweens any more.
+    shrink.delay(kSwellDuration + shooting + kHitDelay).onKill(engine::guarded(orb, [&orb] {
+        tween::kill(orb);
+        orb.setLocalRotation(0);
+    }));
     show.interval(shooting + kBeamFlight);
 
     const engine::Node* glow = spawnEffect(ObjectPoolManager::strTagPsRainbowGlow, orb.worldPosition());

@@ -45,11 +45,15 @@ TEST_F(BoosterEffectsTest, TheRainbowLastsByItsTargetsAndTakesTheSuperColourWith
         startBoard("r .1 .2 .3 / .4 .5 .1 .6 / .2 .3 .4 .5");
         std::vector<Token> targets{Token(-1)};
         for (int i = 0; i < count; ++i) targets.push_back(tokenAt({1 + i / 4, i % 4}));
+        const engine::Handle superColor(&viewAt({0, 0}).node());
         board().ShootRainbow(tokenAt({0, 0}), targets, note("done"));
         run("wait 3");
         EXPECT_THAT(std::exchange(calls, {}), ElementsAre("done"));
         EXPECT_NEAR(secondsUntil["done"], seconds, kTwoFrames);
         EXPECT_EQ(board().GetElementView(tokenAt({0, 0})), nullptr);
+        ASSERT_TRUE(superColor) << "it waits in its pool";
+        EXPECT_EQ(superColor->localRotation(), 0) << "it stops spinning";
+        EXPECT_FALSE(tween::isTweening(*superColor));
     }
 }
 

@@ -244,6 +244,34 @@ TEST_F(GridViewTest, ALongCascadeIsPraisedByItsLength) {
     }
 }
 
+TEST_F(GridViewTest, EachTurnClimbsItsOwnLadderAndIsPraisedWhenItGivesTheBoardBack) {
+    // On the left a column that unwinds in six waves once (6, 0) and (7, 0) are swapped; on the right, swapping (1, 2)
+    // with (2, 2) is a plain match. Stone heads keep new pieces out and the two apart.
+    std::string cells = "u u u";
+    const char* left = "1 2 3 2 3 1 2 1 1 2 2 3 3 2 2 3 3 2 2";
+    const char* right = "1 2 1 1";
+    for (int row = 0; row < 19; ++row) {
+        cells += fmt::format(" / .{} u {}", left[2 * row], row < 4 ? fmt::format(".{}", right[2 * row]) : "u");
+    }
+    startBoard(cells);
+    const auto ladder = [this] {
+        std::vector<std::string> sounds;
+        std::ranges::copy_if(std::exchange(heard, {}), std::back_inserter(sounds), [](const std::string& sound) {
+            return sound.starts_with("audio/match-") || sound.starts_with("audio/praise-");
+        });
+        return sounds;
+    };
+
+    run("swap 6 0 7 0; wait 0.5; swap 1 2 2 2; settle; wait 1");
+    EXPECT_EQ(movesMade(), 1) << "the board is the turn's until it has settled";
+    EXPECT_THAT(ladder(), ElementsAre("audio/match-1", "audio/match-2", "audio/match-3", "audio/match-4",
+                                      "audio/match-5", "audio/match-6", "audio/praise-excellent"));
+
+    run("swap 1 2 2 2; settle; wait 1");
+    EXPECT_EQ(movesMade(), 2);
+    EXPECT_THAT(ladder(), ElementsAre("audio/match-1"));
+}
+
 TEST_F(GridViewTest, TheMatchSoundClimbsDoesNotStutterAndCanBeMuted) {
     startBoard(kOneMove);
     for (const float pause : {0.05f, 0.1f, 0.0f}) {

@@ -86,6 +86,8 @@ void GridCompleteCommand::startMovement() {
 void GridCompleteCommand::ReleaseGrid(bool force) {
     if (!force && !(IsSettled() && grid->IsEnabled())) return;
     ForceGridRelease(false);
+    // Before what follows takes the board again: a win, a shuffle or a loss.
+    grid->HoldForTurn(false);
 
     if (viewInterface->hasTutorial()) viewInterface->showTutorial();
     if (board->objective.checkOnCleared()) {

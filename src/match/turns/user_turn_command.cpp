@@ -19,6 +19,9 @@ void UserTurnCommand::inject(engine::Injector& in) {
 
 void UserTurnCommand::Execute() {
     board->RetainTurnMechanics();
+    grid->HoldForTurn(true);
+    // A turn that starts nothing still ends, and gives the board back.
+    gridCompleteCommand->Execute();
 }
 
 void UserTurnCommand::SetPlayerTurnDone() {

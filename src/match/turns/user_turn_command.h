@@ -15,7 +15,7 @@ public:
     void inject(engine::Injector& in) override;
 
 protected:
-    /// Retains the mechanics that act when the turn ends.
+    /// Retains the mechanics that act when the turn ends, and takes the board from the player until then.
     void Execute();
     /// Takes one move.
     void SetPlayerTurnDone();

@@ -236,7 +236,7 @@ TEST_F(GridViewTest, ShuffledPiecesWaitInTheMiddleForTheResult) {
     const ElementViewAbstract& view = viewAt({0, 0});
     board().OnGridShufflingBegin(std::array{moved.token, Token(-1)}, note("done"));
     run("wait 2");
-    EXPECT_LT(engine::length(view.node().worldPosition()), kClose);
+    EXPECT_LT(engine::distance(view.node().worldPosition(), board().node().worldPosition()), kClose);
     board().OnGridShufflingComplete(std::array{moved});
     run("wait 1");
     EXPECT_NEAR(secondsUntil["done"], 2.5, 0.04);

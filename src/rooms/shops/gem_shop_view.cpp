@@ -35,9 +35,16 @@ void GemShopView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
     Show(player.Gems());
 }
 
+// The shop shows the balance itself, where the meter would stand behind its close button.
 void GemShopView::Show(int gemAmount) {
     VoskUtil::ChangeText(txtAmount, gemAmount);
+    CoverGemMeters();
     Show();
+}
+
+void GemShopView::Hide(engine::Callback callback) {
+    UncoverGemMeters();
+    PopupView::Hide(std::move(callback));
 }
 
 void GemShopView::AdjustLayout() {

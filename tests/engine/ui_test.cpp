@@ -105,18 +105,25 @@ TEST_F(Ui, ATextFieldTakesWholeCharactersOnlyWhileFocused) {
 
 TEST_F(Ui, AScrollViewCoastsToItsEndAndNeitherClicksNorReachesOutside) {
     show(
-        R"({"name": "list", "size": [400, 100], "Mask": {}, "ScrollView": {"content": "row", "horizontal": true}, "children": [
+        R"({"name": "list", "size": [400, 100], "Mask": {},
+            "ScrollView": {"content": "row", "horizontal": true, "startFade": "left", "endFade": "right"}, "children": [
         {"name": "row", "anchor": "left", "pivot": [0, 0.5], "LayoutGroup": {"fit": true, "spacing": 20}, "children": [
             {"name": "a", "size": [300, 100], "Image": {}, "Button": {}},
             {"name": "skipped", "active": false, "size": [300, 100]},
-            {"name": "b", "size": [300, 100], "Image": {}, "Button": {}, "LayoutElement": {"minWidth": 400}}]}]})");
+            {"name": "b", "size": [300, 100], "Image": {}, "Button": {}, "LayoutElement": {"minWidth": 400}}]},
+        {"name": "left", "anchor": "left", "pivot": [0, 0.5], "size": [40, 100], "Image": {"catchesTouches": false}},
+        {"name": "right", "anchor": "right", "pivot": [1, 0.5], "size": [40, 100], "Image": {"catchesTouches": false}}]})");
     ScrollView& list = get<ScrollView>("list");
+    const auto fades = [this] { return std::pair(get<Image>("left").alpha(), get<Image>("right").alpha()); };
     EXPECT_EQ(list.content().size().x, 720);
     EXPECT_EQ(list.content().find("b")->localPosition(), Vec2(520, 0));
+    frames();  // the fades follow the layout a frame later
+    EXPECT_EQ(fades(), std::pair(0.0f, 1.0f)) << "only what goes on past the right end fades";
     tapAt({300, 0});
     drag({50, 0}, {-50, 0});
     wait(2);
     EXPECT_FLOAT_EQ(list.position().x, 1);
+    EXPECT_EQ(fades(), std::pair(1.0f, 0.0f));
     tapAt({0, 0});
     EXPECT_THAT(clicks, ElementsAre("b"));
 

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/popups/popup_view.h"
-#include "engine/routine/routine.h"
 
 namespace quillo {
 
@@ -28,8 +27,6 @@ public:
     void OnShowMoreButtonClicked();
 
 private:
-    engine::Routine ScrollToBottom();
-
     engine::Handle<engine::Label> txtAmount;
     engine::Handle<engine::Node> gShowMore;
     std::vector<engine::Handle<engine::Node>> gExtraItems;

@@ -1,3 +1,4 @@
+#include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
 #include "board_scene_test.h"
@@ -8,6 +9,7 @@
 #include "core/quillo_const.h"
 #include "engine/base/temp_folder.h"
 #include "engine/render/graphic.h"
+#include "engine/render/painter.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "match/hud/goal_abstract_view.h"
@@ -169,6 +171,64 @@ TEST_F(GridViewTest, ARouteHopsAcrossAnUndefinedHolderAndAWaterTrackIsSlower) {
     EXPECT_LT(distanceTo({1, 3}), kClose);
 }
 
+// Every piece that is drawn, in the board's units, as far as its rectangle, cut and clip let it show.
+std::vector<engine::Rect> shownPieces() {
+    const engine::Node& grid = engine::stage().find<GridView>()->node();
+    const engine::Affine worldToBoard = grid.worldTransform().inverse();
+    std::vector<engine::Rect> shown;
+    engine::Painter painter;
+    for (const engine::Painter::Item& item : painter.order()) {
+        const engine::Node* node = &item.graphic->node();
+        while (node && node != &grid && !node->get<ElementViewAbstract>()) node = node->parent();
+        const auto* view = node ? node->get<ElementViewAbstract>() : nullptr;
+        if (!view || view->isLeaving() || item.opacity <= 0 || item.graphic->alpha() <= 0) continue;
+        const engine::Node& drawn = item.graphic->node();
+        const engine::Rect area =
+            drawn.worldTransform().bounds(drawn.rect()).intersection(item.cut).intersection(item.clip);
+        if (!area.empty()) shown.push_back(worldToBoard.bounds(area));
+    }
+    return shown;
+}
+
+TEST_F(GridViewTest, NewPiecesShowOnlyOverTheCellsAndTheirFrame) {
+    // The frame's width past a cell's edge, and a little more.
+    constexpr float kFrame = 40;
+    constexpr int kSamples = 5;
+    constexpr int kLargestSide = 11;
+    const auto onBoard = [](Vec2 point) {
+        for (int row = 0; row < kLargestSide; ++row) {
+            for (int column = 0; column < kLargestSide; ++column) {
+                const Vec2 offset = glm::abs(point - board().convertToLocalPosition(row, column));
+                const Vec2 reach = QuilloConst::GRID_CELL_SIZE / 2.0f + kFrame;
+                if (board().hasCell({row, column}) && offset.x <= reach.x && offset.y <= reach.y) return true;
+            }
+        }
+        return false;
+    };
+    // Columns that start a row down, above which new pieces start.
+    startBoard("_ .1 .2 _ .3 / .4 .5 .6 .2 .1 / .2 .3 .4 .5 .1 / .5 .6 .1 .2 .3 / .1 .2 .3 .4 .5");
+    int framesSeen = 0;
+    int entering = 0;
+    engine::Engine::current().frameEnded.subscribe(board(), [&] {
+        ++framesSeen;
+        for (const engine::Rect& piece : shownPieces()) {
+            for (int i = 0; i < kSamples * kSamples; ++i) {
+                const Vec2 share = Vec2(i % kSamples, i / kSamples) / static_cast<float>(kSamples - 1);
+                const Vec2 point = glm::mix(piece.min + 1.0f, piece.max - 1.0f, share);
+                EXPECT_TRUE(onBoard(point))
+                    << "frame " << framesSeen << " shows a piece at " << point.x << ", " << point.y;
+                if (!onBoard(point)) return;
+            }
+        }
+        for (const ElementViewAbstract* view : board().node().getAllInChildren<ElementViewAbstract>()) {
+            entering += view->node().cut().has_value();
+        }
+    });
+    EXPECT_EQ(driver().play(bot::Strategy::Greedy, 4), 4);
+    EXPECT_GT(entering, 0) << "no piece came in";
+    EXPECT_THAT(scene().viewMismatches(), IsEmpty());
+}
+
 TEST_F(GridViewTest, ShuffledPiecesWaitInTheMiddleForTheResult) {
     startBoard(kOneMove);
     ElementData moved = scene().grid().getTopElement({0, 0})->toElementData();
@@ -176,7 +236,7 @@ TEST_F(GridViewTest, ShuffledPiecesWaitInTheMiddleForTheResult) {
     const ElementViewAbstract& view = viewAt({0, 0});
     board().OnGridShufflingBegin(std::array{moved.token, Token(-1)}, note("done"));
     run("wait 2");
-    EXPECT_LT(engine::length(view.node().worldPosition()), kClose);
+    EXPECT_LT(engine::distance(view.node().worldPosition(), board().node().worldPosition()), kClose);
     board().OnGridShufflingComplete(std::array{moved});
     run("wait 1");
     EXPECT_NEAR(secondsUntil["done"], 2.5, 0.04);

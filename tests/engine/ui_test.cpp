@@ -1,3 +1,4 @@
+#include <glm/common.hpp>
 #include <gmock/gmock.h>
 
 #include "engine/render/painter.h"
@@ -104,18 +105,25 @@ TEST_F(Ui, ATextFieldTakesWholeCharactersOnlyWhileFocused) {
 
 TEST_F(Ui, AScrollViewCoastsToItsEndAndNeitherClicksNorReachesOutside) {
     show(
-        R"({"name": "list", "size": [400, 100], "Mask": {}, "ScrollView": {"content": "row", "horizontal": true}, "children": [
+        R"({"name": "list", "size": [400, 100], "Mask": {},
+            "ScrollView": {"content": "row", "horizontal": true, "startFade": "left", "endFade": "right"}, "children": [
         {"name": "row", "anchor": "left", "pivot": [0, 0.5], "LayoutGroup": {"fit": true, "spacing": 20}, "children": [
             {"name": "a", "size": [300, 100], "Image": {}, "Button": {}},
             {"name": "skipped", "active": false, "size": [300, 100]},
-            {"name": "b", "size": [300, 100], "Image": {}, "Button": {}, "LayoutElement": {"minWidth": 400}}]}]})");
+            {"name": "b", "size": [300, 100], "Image": {}, "Button": {}, "LayoutElement": {"minWidth": 400}}]},
+        {"name": "left", "anchor": "left", "pivot": [0, 0.5], "size": [40, 100], "Image": {"catchesTouches": false}},
+        {"name": "right", "anchor": "right", "pivot": [1, 0.5], "size": [40, 100], "Image": {"catchesTouches": false}}]})");
     ScrollView& list = get<ScrollView>("list");
+    const auto fades = [this] { return std::pair(get<Image>("left").alpha(), get<Image>("right").alpha()); };
     EXPECT_EQ(list.content().size().x, 720);
     EXPECT_EQ(list.content().find("b")->localPosition(), Vec2(520, 0));
+    frames();  // the fades follow the layout a frame later
+    EXPECT_EQ(fades(), std::pair(0.0f, 1.0f)) << "only what goes on past the right end fades";
     tapAt({300, 0});
     drag({50, 0}, {-50, 0});
     wait(2);
     EXPECT_FLOAT_EQ(list.position().x, 1);
+    EXPECT_EQ(fades(), std::pair(1.0f, 0.0f));
     tapAt({0, 0});
     EXPECT_THAT(clicks, ElementsAre("b"));
 
@@ -154,6 +162,49 @@ TEST_F(Ui, SpritesOfOneAtlasShareABatch) {
     show(R"({"Image": {"sprite": "fx/glow"}}, {"Image": {"sprite": "fx/star", "additive": true}},
             {"position": [9000, 0], "Image": {"sprite": "ui/panel"}}, {"Image": {"sprite": "fx/ring"}})");
     EXPECT_EQ(Batcher().gather(Painter().paint(), {Vec2(0), camera().screenSize}).size(), 1U);
+}
+
+TEST_F(Ui, ACutTrimsShapesToItButKeepsThemInTheirBatch) {
+    show(R"({"name": "upright", "size": [200, 200], "Image": {"sprite": "fx/glow"}},
+            {"name": "whole", "position": [0, -400], "size": [200, 200], "Image": {"sprite": "fx/glow"}},
+            {"name": "turned", "position": [600, 0], "rotation": 45, "size": [200, 200], "Image": {"sprite": "fx/glow"}},
+            {"name": "gone", "position": [-600, 0], "size": [200, 200], "Image": {"sprite": "fx/ring"}})");
+    const Rect upperHalf{{-1000, 0}, {1000, 1000}};
+    for (const char* name : {"upright", "turned"}) canvas->findBelow(name)->setCut(upperHalf);
+    canvas->findBelow("gone")->setCut(Rect{{2000, 2000}, {2100, 2100}});
+
+    Painter painter;
+    const DrawList& list = painter.paint();
+    ASSERT_EQ(list.shapes().size(), 3U) << "one was cut away";
+    const auto areaOf = [&list](const DrawList::Shape& shape) {
+        const auto corners = list.verticesOf(shape);
+        float area = 0;
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec2 one = corners[i + 1].position - corners[i].position;
+            const Vec2 other = corners[i + 2].position - corners[i].position;
+            area += std::abs(cross(one, other)) / 2;
+        }
+        return area;
+    };
+    const auto spanOf = [&list](const DrawList::Shape& shape) {
+        Rect uv{Vec2(1), Vec2(0)};
+        for (const DrawList::Vertex& corner : list.verticesOf(shape)) {
+            uv = {glm::min(uv.min, corner.uv), glm::max(uv.max, corner.uv)};
+        }
+        return uv.max - uv.min;
+    };
+    const DrawList::Shape& upright = list.shapes()[0];
+    const DrawList::Shape& whole = list.shapes()[1];
+    const DrawList::Shape& turned = list.shapes()[2];
+    for (const DrawList::Shape* shape : {&upright, &turned}) {
+        EXPECT_NEAR(areaOf(*shape), areaOf(whole) / 2, 1);
+        for (const DrawList::Vertex& corner : list.verticesOf(*shape)) {
+            EXPECT_LE(corner.position.y, pixel({0, 0}).y + 0.01f) << "below the cut";
+        }
+    }
+    EXPECT_NEAR(spanOf(upright).x, spanOf(whole).x, 1e-5f);
+    EXPECT_NEAR(spanOf(upright).y, spanOf(whole).y / 2, 1e-5f);
+    EXPECT_EQ(Batcher().gather(list, {Vec2(0), camera().screenSize}).size(), 1U);
 }
 
 TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/graphic.h"
 #include "engine/scene/canvas.h"
 #include "engine/ui/label.h"
 #include "platform/analytics.h"
@@ -24,10 +25,23 @@ protected:
         return *engine::stage().find<GemShopView>()->node().findBelow(productId);
     }
 
-    /// Taps the tile's price, scrolling to it if need be.
+    /// Taps the tile's price, showing more tiles and scrolling to it if need be.
     void select(const std::string& productId) {
         if (!tile(productId).activeSelf()) run("tap OnShowMoreButtonClicked; wait 0.5");
-        driver().tap(engine::camera().toScreen(tile(productId).find("Buy")->worldPosition()));
+        const engine::Node& list = *engine::stage().find<GemShopView>()->node().findBelow("List");
+        const engine::Node& price = *tile(productId).find("Buy");
+        const auto inView = [&] {
+            const engine::Rect shown = list.worldTransform().bounds(list.rect());
+            const engine::Rect button = price.worldTransform().bounds(price.rect());
+            return shown.contains(button.min) && shown.contains(button.max);
+        };
+        for (int drag = 0; drag < 5 && !inView(); ++drag) {
+            const Vec2 middle = engine::camera().toScreen(list.worldPosition());
+            driver().drag(middle, middle - Vec2(0, engine::camera().screenSize.y / 4));
+            run("wait 1");
+        }
+        ASSERT_TRUE(inView()) << productId;
+        driver().tap(engine::camera().toScreen(price.worldPosition()));
     }
 
     void buy(const std::string& productId) {
@@ -92,6 +106,19 @@ TEST_P(EitherSceneJourney, EveryTileBringsWhatItShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InALevel, EitherSceneJourney, testing::Bool());
+
+TEST_F(StoreJourney, MoreBundlesLeaveTheListAtItsTopWithTheRestFadingOutBelow) {
+    visitRoom();
+    openShop();
+    run("tap OnShowMoreButtonClicked; wait 1");
+    const engine::Node& list = *engine::stage().find<GemShopView>()->node().findBelow("List");
+    const engine::Rect shown = list.worldTransform().bounds(list.rect());
+    const engine::Node& first = tile("mygems1001");
+    const engine::Rect top = first.worldTransform().bounds(first.rect());
+    EXPECT_TRUE(shown.contains(top.min) && shown.contains(top.max)) << "the first row is cut off";
+    EXPECT_EQ(list.find("Top Fade")->get<engine::Graphic>()->alpha(), 0);
+    EXPECT_EQ(list.find("Bottom Fade")->get<engine::Graphic>()->alpha(), 1);
+}
 
 TEST_F(StoreJourney, ABundleOnAPlainTileBringsOnlyItsGems) {
     files.write("prefab/popups/ENJOY.json", R"({"PopupView": {}, "children": [{"extends": "prefab/shop/sale-tile",

@@ -1,7 +1,11 @@
 #include "board/grid.h"
+#include "board_view/grid_view.h"
 #include "core/player/player.h"
+#include "core/quillo_const.h"
 #include "drive/match_scene.h"
+#include "engine/scene/canvas.h"
 #include "level_files.h"
+#include "match/hand_boosters/hand_booster_asset_view.h"
 #include "match/match_view_interface.h"
 #include "match/tutorial/shroud_with_holes.h"
 #include "match/tutorial/tutorial_data.h"
@@ -109,6 +113,54 @@ private:
         }
         EXPECT_FALSE(kindsAt(step.holes).contains(NONE)) << step.text;
         EXPECT_THAT(screen::flawedTexts(), testing::IsEmpty());
+        expectLaidOut(step, *shroud);
+    }
+
+    /// The holes, the bubble, the arrow and the hand boosters are on the screen with a margin, the bubble covers no
+    /// button, and the boosters stand clear of the board.
+    static void expectLaidOut(const Step& step, const ShroudWithHoles& shroud) {
+        constexpr float kMargin = 24;  // in canvas units
+        const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
+        const engine::Rect screen = areaOf(shroud.node());
+        const float margin = kMargin * screen.width() / engine::kCanvasSize.x;
+        const engine::Rect inner{screen.min + margin, screen.max - margin};
+        const auto expectInside = [&](const engine::Rect& area, const std::string& what) {
+            EXPECT_TRUE(inner.contains(area.min) && inner.contains(area.max))
+                << what << " is too close to the edge: " << step.text;
+        };
+        const auto overlap = [](const engine::Rect& one, const engine::Rect& other) {
+            return !one.intersection(other).empty();
+        };
+
+        for (const engine::Rect& hole : shroud.holes())
+            expectInside(shroud.node().worldTransform().bounds(hole), "a hole");
+        const engine::Node& parts = *shroud.node().parent();
+        const engine::Node& bubble = *parts.find("Bubble");
+        expectInside(areaOf(bubble), "the bubble");
+        const engine::Node& answer = *bubble.find("Answer");
+        if (answer.activeInHierarchy()) expectInside(areaOf(answer), "the bubble's button");
+        const bool pointsAtSomething =
+            !std::holds_alternative<std::monostate>(step.arrow) || std::holds_alternative<Step::Gift>(step.action);
+        if (pointsAtSomething) expectInside(areaOf(*parts.find("Arrow")), "the arrow");
+
+        constexpr int kLargestSide = 11;
+        const GridView& board = *engine::stage().find<GridView>();
+        float boardBottom = screen.max.y;
+        for (int row = 0; row < kLargestSide; ++row) {
+            for (int column = 0; column < kLargestSide; ++column) {
+                if (!board.hasCell({row, column})) continue;
+                const Vec2 edge = board.convertToLocalPosition(row, column) - QuilloConst::GRID_CELL_SIZE / 2.0f;
+                boardBottom = std::min(boardBottom, board.node().toWorld(edge).y);
+            }
+        }
+        for (const HandBoosterAssetView* booster : engine::stage().findAll<HandBoosterAssetView>()) {
+            const engine::Rect button = areaOf(booster->node());
+            expectInside(button, "a hand booster");
+            EXPECT_FALSE(overlap(button, areaOf(bubble)) ||
+                         (answer.activeInHierarchy() && overlap(button, areaOf(answer))))
+                << "the bubble covers a hand booster: " << step.text;
+            EXPECT_LT(button.max.y, boardBottom) << "a hand booster stands on the board";
+        }
     }
 
     void expectFreePlay() {

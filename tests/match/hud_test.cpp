@@ -3,6 +3,8 @@
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
 #include "engine/input/input.h"
+#include "engine/render/graphic.h"
+#include "engine/render/painter.h"
 #include "engine/scene/canvas.h"
 #include "engine/ui/image.h"
 #include "match/hud/goal_view.h"
@@ -17,6 +19,7 @@
 #include "match/tutorial/tutorial_data.h"
 #include "match/tutorial/tutorial_shrouds.h"
 #include "online/friend_scores/friend_score_section_view.h"
+#include "rooms/bonus/quillo_bonus_room_bean_counter.h"
 #include "rooms/level_entry/level_detail_view.h"
 #include "support/game/match_scene_test.h"
 
@@ -199,6 +202,30 @@ TEST_F(Hud, EachKindOfTutorialStepEndsInItsOwnWay) {
     run("settle; tap SKIP; tap Settings");
     EXPECT_EQ(ended, "abc");
     EXPECT_FALSE(views.hasTutorial() || views.isTutorialActivated());
+}
+
+TEST_F(Hud, TheMenuDimsAllButItsOwnButtons) {
+    start({kBoard});
+    // The coupons of a bonus room, shown or not.
+    engine::stage().find<QuilloBonusRoomBeanCounter>(engine::Search::All)->node().setActive(true);
+    run("tap OnSettingsClicked; wait 0.5");
+    const engine::Node& shroud = *engine::stage().findNode("Menu Shroud");
+    const engine::Node& buttons = *shroud.parent()->find("Corner");
+    const auto isBelow = [](const engine::Node& node, const engine::Node& top) {
+        for (const engine::Node* up = &node; up; up = up->parent()) {
+            if (up == &top) return true;
+        }
+        return false;
+    };
+    bool dimmed = false;
+    engine::Painter painter;
+    for (const engine::Painter::Item& item : painter.order()) {
+        const engine::Node& drawn = item.graphic->node();
+        if (&drawn == &shroud) dimmed = true;
+        EXPECT_TRUE(!dimmed || &drawn == &shroud || isBelow(drawn, buttons))
+            << drawn.name << " is drawn over the shroud";
+    }
+    EXPECT_TRUE(dimmed);
 }
 
 TEST_F(Hud, TheBarsRunToTheirValues) {

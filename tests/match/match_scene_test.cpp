@@ -118,6 +118,21 @@ TEST_F(MatchSceneTest, TooFewGemsOrNoLifeLeadToTheirShop) {
     EXPECT_EQ(screen::popups().back(), "LIFE_SHOP");
 }
 
+TEST_F(MatchSceneTest, TheGemShopHidesTheGemMeterWhileItShowsTheGemsItself) {
+    run("set Gem 29");
+    start({.board = kTwoMoves, .moves = 1});
+    run("swap 1 3 1 2; settle");
+    const engine::Node& meter = *engine::stage().findNode("Gem Meter")->find("Meter");
+    EXPECT_TRUE(meter.activeInHierarchy()) << "out of moves shows the gems";
+    bound<ModelInterface>().addMoves();
+    driver().settle();
+    ASSERT_THAT(screen::popups(), testing::ElementsAre("OUT_OF_MOVES", "GEM_SHOP"));
+    EXPECT_FALSE(meter.activeInHierarchy());
+    run("tap OnCancel; settle");
+    ASSERT_THAT(screen::popups(), testing::ElementsAre("OUT_OF_MOVES"));
+    EXPECT_TRUE(meter.activeInHierarchy());
+}
+
 TEST_F(MatchSceneTest, TheBotFollowsATutorialThroughThePointer) {
     const TestLevel level{
         "u u u u u u u u u / u u u ^ t u u u u / u u u u u u u t u / u u u u u u u .5 u / "

@@ -1,9 +1,11 @@
 #include "core/player/timer_utils.h"
 #include "engine/base/random.h"
+#include "engine/render/graphic.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/button.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/widgets/quillo_room_debug_mode.h"
 #include "support/game/room_scene_test.h"
@@ -155,6 +157,41 @@ TEST_F(RoomVisit, TheButtonsOpenTheirScreens) {
     EXPECT_THAT(screen::texts(), Contains("zr1.3.12g"));
     run("tap OnSettingsClicked; wait 0.3");
     EXPECT_FALSE(shows("Version") || shows("Rate Us") || shows("Language") || shows("Debug Tools"));
+}
+
+TEST_F(RoomVisit, TheFoldedOutMenuCoversNoButtonOfTheHud) {
+    visitAtLevel(25);
+    // The side buttons from level 21 on, whether or not a bonus room and a gift are due today.
+    for (const char* name : {"Enter Bonus Room", "Bonus Countdown", "Level Gift"}) {
+        engine::stage().root().findBelow(name)->setActive(true);
+    }
+    closePopups();
+    run("tap OnSettingsClicked; wait 0.5");
+    const engine::Node& menu = *engine::stage().findNode("Menu")->find("Corner");
+    const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
+    std::vector<const engine::Node*> folded;
+    for (const engine::Node* item : menu.children()) {
+        if (item->activeInHierarchy() && item->get<engine::Graphic>() && item->name != "Settings" &&
+            item->name != "Version") {
+            folded.push_back(item);
+        }
+    }
+    ASSERT_GE(folded.size(), 3U);
+    for (const engine::Button* button : engine::stage().findNode("HUD")->getAllInChildren<engine::Button>()) {
+        for (const engine::Node* item : folded) {
+            EXPECT_TRUE(areaOf(*item).intersection(areaOf(button->node())).empty())
+                << item->name << " covers " << button->node().name;
+        }
+    }
+    // The buttons are round.
+    for (const engine::Node* item : folded) {
+        for (const engine::Node* other : folded) {
+            const float apart = engine::distance(item->worldPosition(), other->worldPosition());
+            EXPECT_TRUE(item == other || apart >= (areaOf(*item).width() + areaOf(*other).width()) / 2)
+                << item->name << " covers " << other->name;
+        }
+    }
+    EXPECT_TRUE(areaOf(*menu.find("Version")).intersection(areaOf(*menu.find("Home"))).empty());
 }
 
 class RoomTapsSweep : public RoomSceneTest, public testing::WithParamInterface<int> {};

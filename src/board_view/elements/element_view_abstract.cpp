@@ -19,7 +19,8 @@ void ElementViewAbstract::init(const ElementData& data) {
     holder = data.Holder();
     shownData = data;
     targetElementToken.invalidate();
-    entry.reset();
+    entering = false;
+    node().setCut({});
     leaving = false;
     node().setLocalScale(1);
 }
@@ -85,9 +86,8 @@ void ElementViewAbstract::startMoving(const RouteList& route, bool isWaterTrack)
     }
 
     OnEndMovingJump(sequence, isWaterTrack);
-    if (entry) sequence.onUpdate([this] { fadeInAtEntry(); });
     sequence.callback([this] {
-        if (std::exchange(entry, std::nullopt)) node().setOpacity(1);
+        if (std::exchange(entering, false)) node().setCut({});
         OnCompleteMoving();
     });
 }
@@ -99,18 +99,17 @@ void ElementViewAbstract::OnEndMovingJump(const engine::Tween& sequence, bool is
 }
 
 void ElementViewAbstract::enterThrough(CellRC cell) {
-    entry = cell;
-    node().setOpacity(0);
-}
-
-void ElementViewAbstract::fadeInAtEntry() {
-    // In cells from the entry. A frame's step is shorter than the solid part, so that cannot be skipped.
-    constexpr float kHiddenFrom = 1;
-    constexpr float kSolidFrom = 0.5f;
-    if (!entry) return;
-    const Vec2 offset = gridView->node().toLocal(node().worldPosition()) - gridView->convertToLocalPosition(*entry);
-    const float cells = engine::length(offset / QuilloConst::GRID_CELL_SIZE);
-    node().setOpacity(std::clamp((kHiddenFrom - cells) / (kHiddenFrom - kSolidFrom), node().opacity(), 1.0f));
+    // Far enough to leave the other three sides open, yet small enough for a float to keep the edge exact.
+    constexpr float kFar = 1e5f;
+    const engine::Node& board = gridView->node();
+    const Vec2 center = gridView->convertToLocalPosition(cell);
+    const bool fromAbove = board.toLocal(node().worldPosition()).y > center.y;
+    const float edge = center.y + (fromAbove ? 0.5f : -0.5f) * QuilloConst::GRID_CELL_SIZE.y;
+    const engine::Rect inside =
+        fromAbove ? engine::Rect{Vec2(-kFar), Vec2(kFar, edge)} : engine::Rect{Vec2(-kFar, edge), Vec2(kFar)};
+    const engine::Affine boardToParent = node().parent()->worldTransform().inverse() * board.worldTransform();
+    node().setCut(boardToParent.bounds(inside));
+    entering = true;
 }
 
 bool ElementViewAbstract::TakeTouch(Vec2 touchPosition) const {

@@ -70,7 +70,8 @@ public:
 
     /// Passes the cells in order, hopping across an undefined holder, and lands. Reports through OnCompleteMoving.
     void startMoving(const RouteList& route, bool isWaterTrack);
-    /// For a view that starts off the board: it is hidden, and fades in as its next move brings it to this cell.
+    /// For a view that starts off the board: until its move ends, nothing of it shows on the near side of the edge
+    /// through which it comes into this cell, so it slides in from under the frame and never over the room.
     void enterThrough(CellRC cell);
 
     // Reactions, none of which reports.
@@ -117,10 +118,8 @@ protected:
 private:
     friend class GridView;
 
-    void fadeInAtEntry();
-
     ElementChildData shownData;
-    std::optional<CellRC> entry;
+    bool entering = false;
     engine::Tween hintTween;
     bool hasHintPlaying = false;
     bool leaving = false;

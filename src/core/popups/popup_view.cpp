@@ -276,6 +276,15 @@ void PopupView::SetGemMeterVisible(bool value) {
     for (GemMeterInterface* meter : gemMeters()) meter->SetVisible(value);
 }
 
+void PopupView::CoverGemMeters() {
+    coversGemMeters = std::ranges::any_of(gemMeters(), &GemMeterInterface::IsVisible);
+    if (coversGemMeters) SetGemMeterVisible(false);
+}
+
+void PopupView::UncoverGemMeters() {
+    if (std::exchange(coversGemMeters, false)) SetGemMeterVisible(true);
+}
+
 void PopupView::GemMeterExecutePendingAnimationIfAny() {
     for (GemMeterInterface* meter : gemMeters()) meter->ExecutePendingAnimationIfAny();
 }

@@ -20,6 +20,7 @@ class GemMeterInterface {
 public:
     virtual ~GemMeterInterface() = default;
     virtual void SetVisible(bool visible) = 0;
+    virtual bool IsVisible() const = 0;
     virtual void ExecutePendingAnimationIfAny() = 0;
 };
 
@@ -65,6 +66,10 @@ public:
     virtual void AdjustLayout();
 
     void SetGemMeterVisible(bool value);
+    /// For a popup that shows the gems itself: hides the meters while it is open, if they show.
+    void CoverGemMeters();
+    /// Shows them again, if CoverGemMeters hid them.
+    void UncoverGemMeters();
     void GemMeterExecutePendingAnimationIfAny();
 
     PopupType type() const { return popupType; }
@@ -95,6 +100,7 @@ private:
     bool opening = false;
     bool isDestroying = false;
     bool holdsShroud = false;
+    bool coversGemMeters = false;
     engine::Handle<engine::Node> veil;
 };
 

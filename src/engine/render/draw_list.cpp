@@ -12,6 +12,40 @@ std::uint8_t toByte(float channel) {
     return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255 + 0.5f);
 }
 
+bool inside(const Rect& outer, const Rect& inner) {
+    return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+           inner.max.y <= outer.max.y;
+}
+
+/// A convex polygon with no more corners than cutting a triangle by four lines leaves.
+struct Polygon {
+    static constexpr std::size_t kMostCorners = 8;
+    std::array<DrawList::Vertex, kMostCorners> corners;
+    std::size_t count = 0;
+};
+
+/// Keeps the part of the polygon on the side of a line where `distance` is not negative. Colours are the same on every
+/// corner, so only the position and the texture coordinates are blended.
+template <class Distance>
+Polygon keep(const Polygon& polygon, Distance distance) {
+    Polygon kept;
+    for (std::size_t i = 0; i < polygon.count; ++i) {
+        const DrawList::Vertex& from = polygon.corners[i];
+        const DrawList::Vertex& to = polygon.corners[(i + 1) % polygon.count];
+        const float d0 = distance(from.position);
+        const float d1 = distance(to.position);
+        if (d0 >= 0) kept.corners[kept.count++] = from;
+        if ((d0 < 0) != (d1 < 0)) {
+            const float t = d0 / (d0 - d1);
+            DrawList::Vertex between = from;
+            between.position = glm::mix(from.position, to.position, t);
+            between.uv = glm::mix(from.uv, to.uv, t);
+            kept.corners[kept.count++] = between;
+        }
+    }
+    return kept;
+}
+
 }  // namespace
 
 bool DrawList::Shape::hides(const Rect& area) const {
@@ -24,6 +58,22 @@ void DrawList::reset(const Affine& worldToScreen) {
     vertices_.clear();
     shapes_.clear();
     worldToScreen_ = worldToScreen;
+    cut_ = kNoCut;
+}
+
+bool DrawList::addCut(std::span<const Vertex> corners) {
+    Polygon polygon;
+    for (const Vertex& corner : corners) polygon.corners[polygon.count++] = corner;
+    const Rect& cut = cut_;
+    polygon = keep(polygon, [&cut](Vec2 p) { return p.x - cut.min.x; });
+    polygon = keep(polygon, [&cut](Vec2 p) { return cut.max.x - p.x; });
+    polygon = keep(polygon, [&cut](Vec2 p) { return p.y - cut.min.y; });
+    polygon = keep(polygon, [&cut](Vec2 p) { return cut.max.y - p.y; });
+    if (polygon.count < 3) return false;
+    for (std::size_t last = 2; last < polygon.count; ++last) {
+        for (const std::size_t i : {std::size_t{0}, last - 1, last}) vertices_.push_back(polygon.corners[i]);
+    }
+    return true;
 }
 
 void DrawList::sprite(const Sprite& sprite, const Affine& transform, const Rect& area, Color color, Blend blend) {
@@ -41,7 +91,8 @@ void DrawList::addQuad(Texture* texture, const Affine& transform, const Rect& ar
                        Blend blend, bool opaque) {
     if (color.a <= 0) return;
     const Affine toScreen = worldToScreen_ * transform;
-    const Rect bounds = toScreen.bounds(area).intersection(clip_);
+    const Rect whole = toScreen.bounds(area);
+    const Rect bounds = whole.intersection(clip_).intersection(cut_);
     if (bounds.empty()) return;
 
     // Drawing without blending is worth a batch of its own only over a large area.
@@ -54,9 +105,14 @@ void DrawList::addQuad(Texture* texture, const Affine& transform, const Rect& ar
         quad[i].position = toScreen.point(area.at(kCorners[i]));
         quad[i].uv = uv.at(kCorners[i]);
     }
-    const std::array triangles{quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
-    shapes_.push_back({{texture, clip_, opaque}, bounds, vertices_.size(), triangles.size()});
-    vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    const std::size_t firstVertex = vertices_.size();
+    if (inside(cut_, whole)) {
+        const std::array triangles{quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]};
+        vertices_.insert(vertices_.end(), triangles.begin(), triangles.end());
+    } else if (!addCut(quad)) {
+        return;
+    }
+    shapes_.push_back({{texture, clip_, opaque}, bounds, firstVertex, vertices_.size() - firstVertex});
 }
 
 void DrawList::fan(Texture* texture, const Affine& transform, std::span<const Corner> corners, Color color,
@@ -64,15 +120,27 @@ void DrawList::fan(Texture* texture, const Affine& transform, std::span<const Co
     if (corners.size() < 3 || color.a <= 0) return;
     const Affine toScreen = worldToScreen_ * transform;
     const std::size_t firstVertex = vertices_.size();
-    Rect bounds = Rect::around(toScreen.point(corners[0].position), Vec2(0));
     Vertex vertex = tinted(color, blend);
+    const auto screenCorner = [&](const Corner& corner) {
+        vertex.position = toScreen.point(corner.position);
+        vertex.uv = corner.uv;
+        return vertex;
+    };
     for (std::size_t last = 2; last < corners.size(); ++last) {
-        for (const Corner& corner : {corners[0], corners[last - 1], corners[last]}) {
-            vertex.position = toScreen.point(corner.position);
-            vertex.uv = corner.uv;
-            vertices_.push_back(vertex);
-            bounds = {glm::min(bounds.min, vertex.position), glm::max(bounds.max, vertex.position)};
+        const std::array triangle{screenCorner(corners[0]), screenCorner(corners[last - 1]),
+                                  screenCorner(corners[last])};
+        const Rect box = {glm::min(glm::min(triangle[0].position, triangle[1].position), triangle[2].position),
+                          glm::max(glm::max(triangle[0].position, triangle[1].position), triangle[2].position)};
+        if (inside(cut_, box)) {
+            vertices_.insert(vertices_.end(), triangle.begin(), triangle.end());
+        } else {
+            addCut(triangle);
         }
+    }
+    if (vertices_.size() == firstVertex) return;
+    Rect bounds{vertices_[firstVertex].position, vertices_[firstVertex].position};
+    for (std::size_t i = firstVertex; i < vertices_.size(); ++i) {
+        bounds = {glm::min(bounds.min, vertices_[i].position), glm::max(bounds.max, vertices_[i].position)};
     }
     shapes_.push_back(
         {{texture, clip_, false}, bounds.intersection(clip_), firstVertex, vertices_.size() - firstVertex});

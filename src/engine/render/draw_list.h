@@ -69,6 +69,8 @@ private:
     friend class Painter;
 
     void reset(const Affine& worldToScreen);
+    /// Adds the triangles of a convex polygon, less what lies outside `cut_`. False if nothing is left.
+    bool addCut(std::span<const Vertex> polygon);
     void addQuad(Texture* texture, const Affine& transform, const Rect& area, const Rect& uv, Color color, Blend blend,
                  bool opaque);
     Vertex tinted(Color color, Blend blend) const;
@@ -78,7 +80,12 @@ private:
     Affine worldToScreen_;
     // Of the node being drawn.
     Rect clip_;
+    /// Shapes are trimmed to it on the vertices, which keeps them in their batches.
+    Rect cut_ = kNoCut;
     float opacity_ = 1;
+
+    static constexpr float kFar = 1e9f;
+    static constexpr Rect kNoCut{Vec2(-kFar), Vec2(kFar)};
 };
 
 }  // namespace quillo::engine

@@ -11,7 +11,7 @@ namespace quillo::engine {
 const std::vector<Painter::Item>& Painter::order() {
     items_.clear();
     needsSorting_ = false;
-    const Item top{nullptr, Camera::view(), 1, 0, 0};
+    const Item top{nullptr, Camera::view(), Camera::view(), 1, 0, 0};
     visit(stage().root(), top);
     visit(stage().persistentRoot(), top);
     if (needsSorting_) {
@@ -22,6 +22,10 @@ const std::vector<Painter::Item>& Painter::order() {
 
 void Painter::visit(const Node& node, Item inherited) {
     inherited.opacity *= node.opacity_;
+    if (node.cut_) {
+        const Rect cut = node.parent_ ? node.parent_->worldTransform().bounds(*node.cut_) : *node.cut_;
+        inherited.cut = inherited.cut.intersection(cut);
+    }
     inherited.sortingOrder = node.sortingOrder_.value_or(inherited.sortingOrder);
     for (Graphic* graphic : node.graphics_) {
         if (!graphic->isLive()) continue;
@@ -42,9 +46,16 @@ const DrawList& Painter::paint() {
     const Affine worldToScreen = camera().worldToScreen();
     list_.reset(worldToScreen);
     Rect clip;
+    Rect cut = Camera::view();
     for (const Item& item : order()) {
-        if (item.opacity <= 0 || item.clip.empty() || !item.graphic->node().worldTransform().invertible()) continue;
+        if (item.opacity <= 0 || item.clip.empty() || item.cut.empty() ||
+            !item.graphic->node().worldTransform().invertible()) {
+            continue;
+        }
         if (std::exchange(clip, item.clip) != item.clip) list_.clip_ = worldToScreen.bounds(clip);
+        if (std::exchange(cut, item.cut) != item.cut) {
+            list_.cut_ = item.cut == Camera::view() ? DrawList::kNoCut : worldToScreen.bounds(cut);
+        }
         list_.opacity_ = item.opacity;
         item.graphic->draw(list_);
     }

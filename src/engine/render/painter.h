@@ -17,6 +17,8 @@ public:
         Graphic* graphic;
         /// In world units.
         Rect clip;
+        /// In world units; see Node::cut.
+        Rect cut;
         float opacity;
         int sortingOrder;
         int treeOrder;

@@ -42,6 +42,10 @@ void Node::setOpacity(float opacity) {
     if (std::exchange(opacity_, opacity) != opacity && active_) detail::pictureChanged = true;
 }
 
+void Node::setCut(std::optional<Rect> cut) {
+    if (std::exchange(cut_, cut) != cut && active_) detail::pictureChanged = true;
+}
+
 void Node::setSortingOrder(std::optional<int> order) {
     if (std::exchange(sortingOrder_, order) != order && active_) detail::pictureChanged = true;
 }

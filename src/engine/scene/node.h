@@ -38,6 +38,10 @@ public:
     /// With an order, this subtree is drawn after everything of a lower one. The scene's own is 0.
     std::optional<int> sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(std::optional<int> order);
+    /// Trims what this node and everything below it draw to a rectangle in its parent's units. The trimming is done on
+    /// the shapes themselves, so unlike a clipping image it does not part them from their batches.
+    const std::optional<Rect>& cut() const { return cut_; }
+    void setCut(std::optional<Rect> cut);
 
     // The tree
 
@@ -186,6 +190,7 @@ private:
     Rect anchors_{Vec2(0.5f), Vec2(0.5f)};
     float opacity_ = 1;
     std::optional<int> sortingOrder_;
+    std::optional<Rect> cut_;
 
     mutable Affine world_;
     mutable bool stale_ = true;  // if set, it is set on every node below too

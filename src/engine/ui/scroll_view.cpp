@@ -36,6 +36,8 @@ void ScrollView::describe(Fields& fields) {
     }
     fields.field("vertical", vertical_);
     fields.field("onValueChanged", onValueChanged);
+    fields.field("startFade", startFade_);
+    fields.field("endFade", endFade_);
 }
 
 void ScrollView::onDragBegin(Vec2 worldPoint) {
@@ -54,6 +56,7 @@ void ScrollView::onWheel(float notches) {
 
 void ScrollView::onStart() {
     lastPosition_ = content_->localPosition();
+    showFades();
 }
 
 void ScrollView::onLateUpdate() {
@@ -67,6 +70,23 @@ void ScrollView::onLateUpdate() {
     }
     if (std::exchange(lastPosition_, content_->localPosition()) != content_->localPosition())
         onValueChanged(position());
+    showFades();
+}
+
+// The content can also grow or shrink without moving, so this looks every frame.
+void ScrollView::showFades() {
+    const Rect range = limits();
+    const Vec2 at = content_->localPosition();
+    // Past the top or the left, and past the bottom or the right.
+    const float beforeStart = vertical_ ? at.y - range.min.y : range.max.x - at.x;
+    const float pastEnd = vertical_ ? range.max.y - at.y : at.x - range.min.x;
+    const auto show = [this](Graphic* fade, float hidden) {
+        if (!fade) return;
+        const float length = vertical_ ? fade->node().rect().height() : fade->node().rect().width();
+        fade->setAlpha(length > 0 ? std::clamp(hidden / length, 0.0f, 1.0f) : 0);
+    };
+    show(startFade_.get(), beforeStart);
+    show(endFade_.get(), pastEnd);
 }
 
 // Content that is smaller than the viewport rests at its top left.

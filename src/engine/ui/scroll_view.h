@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/input/input.h"
+#include "engine/render/graphic.h"
 #include "engine/scene/component.h"
 
 namespace quillo::engine {
 
 /// Moves `content` inside `viewport` (its parent, which usually has a Mask) by drag and wheel, with inertia.
-/// Template fields: `content`, `horizontal`, `vertical`, `onValueChanged`.
+/// Template fields: `content`, `horizontal`, `vertical`, `onValueChanged`, and `startFade` and `endFade`: graphics at
+/// the top and bottom (or left and right) edges of the viewport, which show as much as the content goes on past them,
+/// up to their own height (or width).
 class ScrollView final : public Component, public DragHandler {
 public:
     /// Raised with position() whenever the content has moved, by whatever means.
@@ -30,8 +33,11 @@ private:
     /// The range of the content's local position.
     Rect limits() const;
     void moveTo(Vec2 position);
+    void showFades();
 
     Handle<Node> content_;
+    Handle<Graphic> startFade_;
+    Handle<Graphic> endFade_;
     bool horizontal_ = false;
     bool vertical_ = true;
     bool dragging_ = false;

@@ -54,6 +54,7 @@ void TutorialShroudGrid::describe(engine::Fields& fields) {
     fields.required("tutorialArrow", tutorialArrow);
     fields.required("txtHint", txtHint);
     fields.required("txtButton", txtButton);
+    fields.field("keepClear", keepClear);
     fields.handler("ButtonClicked", this, &TutorialShroudGrid::ButtonClicked);
 }
 
@@ -73,7 +74,13 @@ void TutorialShroudGrid::Show(const TutorialData& step, TutorialView& view) {
 
     tutorialArrow->node().setLocalScale(scale);
     tutorialArrow->SetOriginalPos(node().toWorld(step.arrowPos) + kArrowRise);
-    obstacles.push_back(node().worldTransform().inverse().bounds(tutorialArrow->reach()));
+    const engine::Affine worldToLocal = node().worldTransform().inverse();
+    obstacles.push_back(worldToLocal.bounds(tutorialArrow->reach()));
+    for (const engine::Handle<engine::Node>& clear : keepClear) {
+        if (clear && clear->activeInHierarchy()) {
+            obstacles.push_back(worldToLocal.bounds(clear->worldTransform().bounds(clear->rect())));
+        }
+    }
 
     txtHint->SetText(step.txtHint);
     txtButton->node().parent()->setActive(!step.txtButton.empty());

@@ -14,7 +14,8 @@ class TutorialView;
 struct TutorialData;
 
 /// One tutorial step on screen: the shroud with its holes, the bubble and the arrow. Its node is active exactly while a
-/// step is. Template fields: `gShroud`, `gHint`, `tutorialArrow`, `txtHint`, `txtButton`.
+/// step is. Template fields: `gShroud`, `gHint`, `tutorialArrow`, `txtHint`, `txtButton`, and `keepClear`, the nodes
+/// that the bubble must leave in sight, such as the row of hand boosters.
 class TutorialShroudGrid final : public engine::Component, public engine::PointerHandler {
 public:
     void describe(engine::Fields& fields) override;
@@ -39,6 +40,7 @@ private:
     engine::Handle<QuilloTextLocalization> txtHint;
     engine::Handle<QuilloTextLocalization> txtButton;
     engine::Handle<TutorialView> tutorialView;
+    std::vector<engine::Handle<engine::Node>> keepClear;
 };
 
 }  // namespace quillo

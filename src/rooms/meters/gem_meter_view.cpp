@@ -62,6 +62,10 @@ engine::Routine GemMeterView::AnimateGemAmount(int amount, int prevAmount) {
     }
 }
 
+bool GemMeterView::IsVisible() const {
+    return gMeter && gMeter->activeSelf();
+}
+
 void GemMeterView::SetVisible(bool visible) {
     VoskUtil::SetActive(gIcon, visible);
     VoskUtil::SetActive(gMeter, visible);

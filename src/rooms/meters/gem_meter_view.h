@@ -23,6 +23,7 @@ public:
 
     /// When shown, the meter comes in front of its siblings, popups included.
     void SetVisible(bool visible) override;
+    bool IsVisible() const override;
     void ExecutePendingAnimationIfAny() override;
 
 private:

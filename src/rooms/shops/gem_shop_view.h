@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "core/popups/popup_view.h"
-#include "engine/routine/routine.h"
 
 namespace quillo {
 
@@ -20,6 +19,7 @@ public:
     using PopupView::Show;
     void Show(int gemAmount);
     void ShowOnOpen(Player& player, engine::Callback onShown) override;
+    void Hide(engine::Callback callback = {}) override;
 
     /// Scales the shop to its parent's height.
     void AdjustLayout() override;
@@ -27,8 +27,6 @@ public:
     void OnShowMoreButtonClicked();
 
 private:
-    engine::Routine ScrollToBottom();
-
     engine::Handle<engine::Label> txtAmount;
     engine::Handle<engine::Node> gShowMore;
     std::vector<engine::Handle<engine::Node>> gExtraItems;

@@ -107,17 +107,19 @@ TEST_P(EitherSceneJourney, EveryTileBringsWhatItShows) {
 
 INSTANTIATE_TEST_SUITE_P(InALevel, EitherSceneJourney, testing::Bool());
 
-TEST_F(StoreJourney, MoreBundlesLeaveTheListAtItsTopWithTheRestFadingOutBelow) {
+TEST_F(StoreJourney, MoreBundlesScrollToTheNewTilesAndTheCutRowFadesAtTheEdge) {
     visitRoom();
     openShop();
-    run("tap OnShowMoreButtonClicked; wait 1");
     const engine::Node& list = *engine::stage().find<GemShopView>()->node().findBelow("List");
+    const auto fade = [&](const char* edge) { return list.find(edge)->get<engine::Graphic>()->alpha(); };
+    EXPECT_EQ(fade("Top Fade"), 0) << "the list starts at its top";
+    run("tap OnShowMoreButtonClicked; wait 1");
     const engine::Rect shown = list.worldTransform().bounds(list.rect());
-    const engine::Node& first = tile("mygems1001");
-    const engine::Rect top = first.worldTransform().bounds(first.rect());
-    EXPECT_TRUE(shown.contains(top.min) && shown.contains(top.max)) << "the first row is cut off";
-    EXPECT_EQ(list.find("Top Fade")->get<engine::Graphic>()->alpha(), 0);
-    EXPECT_EQ(list.find("Bottom Fade")->get<engine::Graphic>()->alpha(), 1);
+    const engine::Node& last = tile("mygems1006");  // the last of the larger bundles
+    const engine::Rect bottom = last.worldTransform().bounds(last.rect());
+    EXPECT_TRUE(shown.contains(bottom.min) && shown.contains(bottom.max)) << "the new tiles are in view";
+    EXPECT_EQ(fade("Top Fade"), 1) << "the row cut by the top edge fades";
+    EXPECT_EQ(fade("Bottom Fade"), 0);
 }
 
 TEST_F(StoreJourney, ABundleOnAPlainTileBringsOnlyItsGems) {

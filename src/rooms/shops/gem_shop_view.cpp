@@ -1,11 +1,15 @@
 #include "rooms/shops/gem_shop_view.h"
 
+#include <algorithm>
+
 #include "core/player/player.h"
 #include "core/util/vosk_util.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/node.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/scroll_view.h"
 
 namespace quillo {
@@ -48,12 +52,20 @@ void GemShopView::AdjustLayout() {
     node().setLocalPosition(Vec2(0));
 }
 
-// The list stays where it is, at its top: the new tiles take the button's place, and the fade at the bottom of the list
-// shows that there is more below.
 void GemShopView::OnShowMoreButtonClicked() {
     VoskUtil::Hide(gShowMore);
     VoskUtil::Show(gExtraItems);
+    engine::startRoutine(*this, ScrollToBottom());
+}
+
+engine::Routine GemShopView::ScrollToBottom() {
+    constexpr float kScrollDuration = 0.2f;
+    co_await engine::nextFrame();
+    engine::updateLayouts();  // the list has grown
+    engine::Node& content = scrollRect->content();
+    const float bottom = scrollRect->viewport().rect().min.y - content.rect().min.y;
     scrollRect->stopMovement();
+    tween::moveLocalY(content, std::max(bottom, content.localPosition().y), kScrollDuration);
 }
 
 void GemShopScale::onStart() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/popups/popup_view.h"
+#include "engine/routine/routine.h"
 
 namespace quillo {
 
@@ -27,6 +28,8 @@ public:
     void OnShowMoreButtonClicked();
 
 private:
+    engine::Routine ScrollToBottom();
+
     engine::Handle<engine::Label> txtAmount;
     engine::Handle<engine::Node> gShowMore;
     std::vector<engine::Handle<engine::Node>> gExtraItems;

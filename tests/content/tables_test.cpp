@@ -43,6 +43,17 @@ TEST_P(Tables, HoldTheEnglishKeysAndTheirPlaceholders) {
     }
 }
 
+TEST_P(Tables, WriteNoWordInCapitals) {
+    // Units and names that are written so in every language.
+    static const std::regex kAllowed(R"(\b(MAX|OK|ID|EU|UK)\b)");
+    static const std::regex kCapitals(R"(\b[A-Z]{3,}\b)");
+    for (const Domain domain : kDomains) {
+        for (const auto& [key, text] : readTable(GetParam(), domain)) {
+            EXPECT_FALSE(std::regex_search(std::regex_replace(text, kAllowed, ""), kCapitals)) << key << ": " << text;
+        }
+    }
+}
+
 /// The face made for each language that writes in Chinese characters, kana or Hangul: the shared characters differ in
 /// form from one to the next.
 const std::map<std::string, std::string> kOwnFaces = {{"en", "Noto Sans CJK SC"},

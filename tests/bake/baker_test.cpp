@@ -162,6 +162,15 @@ TEST_F(Baker, AnEffectStartsAtOnceAndMusicIsAsLongAsItsBars) {
     EXPECT_NEAR(frames, 6 * 44100, 50);  // abc2midi changes the tempo one tick late.
 }
 
+TEST_F(Baker, AFontCarriesTheFileOfEachFaceOnce) {
+    put("Fonts/a.json", R"({"faces": ["Comfortaa-Bold.ttf#0", "Comfortaa-Bold.ttf"]})");
+    ASSERT_THAT(bake().errors, IsEmpty());
+    std::vector<std::string> files;
+    for (const auto& entry : fs::directory_iterator(resource("Fonts"))) files.push_back(entry.path().filename());
+    std::ranges::sort(files);
+    EXPECT_THAT(files, ElementsAre("Comfortaa-Bold.ttf", "a.json"));
+}
+
 TEST_F(Baker, AnErrorNamesItsPlaceAndHoldsUpNothingElse) {
     const struct {
         std::string file, text, error;

@@ -1,11 +1,14 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
 #include "content/locales.h"
 #include "core/localization/quillo_text_localization.h"
+#include "engine/render/font.h"
 #include "engine/resources/template.h"
 #include "engine/ui/label.h"
 #include "support/game/game_test.h"
@@ -40,14 +43,56 @@ TEST_P(Tables, HoldTheEnglishKeysAndTheirPlaceholders) {
     }
 }
 
-TEST_P(Tables, UseOnlyCharactersThatTheLanguagesFontHas) {
+TEST_P(Tables, WriteNoWordInCapitals) {
+    // Units and names that are written so in every language.
+    static const std::regex kAllowed(R"(\b(MAX|OK|ID|EU|UK)\b)");
+    static const std::regex kCapitals(R"(\b[A-Z]{3,}\b)");
+    for (const Domain domain : kDomains) {
+        for (const auto& [key, text] : readTable(GetParam(), domain)) {
+            EXPECT_FALSE(std::regex_search(std::regex_replace(text, kAllowed, ""), kCapitals)) << key << ": " << text;
+        }
+    }
+}
+
+/// The face made for each language that writes in Chinese characters, kana or Hangul: the shared characters differ in
+/// form from one to the next.
+const std::map<std::string, std::string> kOwnFaces = {{"en", "Noto Sans CJK SC"},
+                                                      {"ru", "Noto Sans CJK SC"},
+                                                      {"cn", "Noto Sans CJK SC"},
+                                                      {"jp", "Noto Sans CJK JP"},
+                                                      {"ChineseTraditional", "Noto Sans CJK TC"},
+                                                      {"ko", "Noto Sans CJK KR"}};
+
+constexpr bool isHangul(char32_t c) {
+    return (c >= 0xac00 && c <= 0xd7a3) || (c >= 0x1100 && c <= 0x11ff) || (c >= 0x3130 && c <= 0x318f);
+}
+
+constexpr bool isLatinOrDigit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+TEST_P(Tables, DrawEveryCharacterInTheLanguagesOwnFace) {
+    constexpr int kPixels = 24;
     QuilloLocalization::UpdtaeLang(GetParam());
     engine::Node& node = engine::instantiate("ui/label");
+    std::set<char32_t> drawn;
     for (const Domain domain : kDomains) {
         for (const auto& [key, text] : readTable(GetParam(), domain)) {
             node.get<QuilloTextLocalization>()->SetText(key, domain);
             for (const engine::PlacedGlyph& glyph : node.get<engine::Label>()->layout().glyphs) {
-                EXPECT_TRUE(glyph.face || glyph.character == '\n') << "byte " << glyph.offset << " of " << text;
+                const char32_t c = glyph.character;
+                if (c == '\n') continue;
+                ASSERT_TRUE(glyph.face) << "byte " << glyph.offset << " of " << text;
+                if (isLatinOrDigit(c)) EXPECT_EQ(glyph.face->family(), "Comfortaa") << text;
+                if (engine::isChineseOrJapanese(c) || isHangul(c)) {
+                    EXPECT_EQ(glyph.face->family(), kOwnFaces.at(GetParam()))
+                        << "byte " << glyph.offset << " of " << text;
+                }
+                if (c != ' ' && c != 0x3000 && drawn.insert(c).second) {
+                    EXPECT_TRUE(
+                        std::ranges::any_of(glyph.face->render(c, kPixels, 0).alpha, [](auto a) { return a > 0; }))
+                        << "byte " << glyph.offset << " of " << text;
+                }
             }
         }
     }

@@ -140,10 +140,16 @@ TEST_F(Ui, TextWrapsThenShrinksToFit) {
         bool shrunk;
     };
     const Case kCases[] = {
-        {"one two", {1000, 100}, 1, false},     {"one two\nthree", {1000, 300}, 2, false},
-        {"one two", {150, 300}, 2, false},      {"one two", {150, 60}, 1, true},
-        {"Unbreakable", {200, 300}, 1, true},   {"你好你好你好", {180, 300}, 2, false},
+        {"one two", {1000, 100}, 1, false},
+        {"one two\nthree", {1000, 300}, 2, false},
+        {"one two", {150, 300}, 2, false},
+        {"one two", {150, 60}, 1, true},
+        {"Unbreakable", {200, 300}, 1, true},
+        {"你好你好你好", {180, 300}, 2, false},
         {"你好你。好你", {180, 300}, 3, false},  // a full stop never starts a line
+        // A run of Hangul syllables is a word, and breaks only at spaces.
+        {"안녕하세요 안녕하세요", {340, 300}, 2, false},
+        {"안녕하세요", {200, 300}, 1, true},
     };
     show(R"({"name": "l", "Label": {"fontSize": 56}})");
     Label& label = get<Label>("l");
@@ -156,6 +162,25 @@ TEST_F(Ui, TextWrapsThenShrinksToFit) {
         EXPECT_EQ(label.layout().glyphs.back().line + 1, c.lines);
         EXPECT_EQ(label.layout().fontSize < 56, c.shrunk);
     }
+}
+
+TEST_F(Ui, SiblingButtonsShowTheirCaptionsAtOneSize) {
+    show(R"({"name": "row", "children": [
+              {"name": "a", "size": [400, 100], "Button": {}, "children": [{"name": "t", "size": [400, 100], "Label": {"text": "Go"}}]},
+              {"name": "b", "size": [400, 100], "Button": {}, "children": [{"name": "t", "size": [400, 100], "Label": {"text": "Terms"}}]},
+              {"name": "c", "size": [400, 100], "Label": {"text": "Not a button"}},
+              {"name": "d", "active": false, "size": [100, 100], "Button": {}, "Label": {"text": "Hidden"}}]})");
+    const auto sizeOf = [&](const std::string& button) {
+        return canvas->findBelow(button)->getInChildren<Label>()->layout().fontSize;
+    };
+    EXPECT_EQ(sizeOf("a"), 56);
+    Label& terms = *canvas->findBelow("b")->getInChildren<Label>();
+    terms.setText("The terms of use");
+    EXPECT_LT(sizeOf("b"), 56);
+    EXPECT_EQ(sizeOf("a"), sizeOf("b"));
+    EXPECT_EQ(sizeOf("c"), 56);
+    terms.setText("Terms");
+    EXPECT_EQ(sizeOf("a"), 56);
 }
 
 TEST_F(Ui, SpritesOfOneAtlasShareABatch) {

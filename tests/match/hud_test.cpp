@@ -195,11 +195,11 @@ TEST_F(Hud, EachKindOfTutorialStepEndsInItsOwnWay) {
     run("settle; tap 5 5; swap 1 3 1 2");
     EXPECT_EQ(player().Moves, 10);
     EXPECT_THROW(run("tap Settings"), DriverError);
-    run("tap NEXT; settle; tap 5 5; wait 2.2");
+    run("tap Next; settle; tap 5 5; wait 2.2");
     EXPECT_EQ(ended, "abc");
 
     views.showTutorial();
-    run("settle; tap SKIP; tap Settings");
+    run("settle; tap Skip; tap Settings");
     EXPECT_EQ(ended, "abc");
     EXPECT_FALSE(views.hasTutorial() || views.isTutorialActivated());
 }

@@ -53,7 +53,10 @@ Files copy(const fs::path& name, const Source& source) {
         fail("{}: \"faces\" must list font files", source.path.string());
     for (const auto& face : json["faces"]) {
         if (!face.is_string()) fail("{}: the face {} is not a file name", source.path.string(), face.dump());
-        files[face] = readSystemFont(face, source);
+        // "file#N" names a face of a collection; the whole file goes along.
+        std::string file = face;
+        file = file.substr(0, file.rfind('#'));
+        if (!files.contains(file)) files[file] = readSystemFont(file, source);
     }
     return files;
 }

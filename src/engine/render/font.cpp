@@ -3,6 +3,8 @@
 #include <SDL_ttf.h>
 #include <nlohmann/json.hpp>
 
+#include <charconv>
+
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
 
@@ -13,6 +15,7 @@ namespace {
 constexpr int kMetricsSize = 512;
 
 struct FontLibrary {
+    std::map<std::string, std::shared_ptr<const std::string>> files;
     std::map<std::string, Typeface> faces;
     std::map<std::string, Font> fonts;
 };
@@ -35,19 +38,47 @@ void cover(Typeface::Picture& picture, const SDL_Surface& glyph, int inset) {
     }
 }
 
+/// Splits "file#N" into the file and the index of a face in it.
+std::pair<std::string, long> faceAddress(const std::string& name) {
+    const auto hash = name.rfind('#');
+    long index = 0;
+    if (hash == name.npos) return {name, index};
+    const char* end = name.data() + name.size();
+    if (std::from_chars(name.data() + hash + 1, end, index).ptr != end || index < 0) return {name, 0};
+    return {name.substr(0, hash), index};
+}
+
+std::shared_ptr<const std::string> readFontFile(const std::string& file) {
+    auto& files = perRun<FontLibrary>().files;
+    if (const auto known = files.find(file); known != files.end()) return known->second;
+    auto bytes = std::make_shared<const std::string>(resources().read(file).value_or(""));
+    if (!bytes->empty()) files.emplace(file, bytes);
+    return bytes;
+}
+
 }  // namespace
 
-Typeface::Typeface(const std::string& file)
-    : file_(file), bytes_(resources().read(file).value_or("")), metrics_(open()), raster_(nullptr, nullptr) {}
+Typeface::Typeface(const std::string& file) : file_(file), metrics_(nullptr, nullptr), raster_(nullptr, nullptr) {
+    const auto [path, index] = faceAddress(file);
+    index_ = index;
+    bytes_ = readFontFile(path);
+    metrics_ = open();
+}
 
 Typeface::Opened Typeface::open() const {
-    if (bytes_.empty()) throw LoadError(file_, "", "the font file is missing");
+    if (bytes_->empty()) throw LoadError(file_, "", "the font file is missing");
     if (!TTF_WasInit()) TTF_Init();
-    Opened font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size())), 1, kMetricsSize),
+    Opened font(TTF_OpenFontIndexRW(SDL_RWFromConstMem(bytes_->data(), static_cast<int>(bytes_->size())), 1,
+                                    kMetricsSize, index_),
                 &TTF_CloseFont);
     if (!font) throw LoadError(file_, "", TTF_GetError());
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
+}
+
+std::string Typeface::family() const {
+    const char* name = TTF_FontFaceFamilyName(metrics_.get());
+    return name ? name : "";
 }
 
 bool Typeface::has(char32_t character) const {

@@ -11,7 +11,7 @@ struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): SDL_ttf's own name f
 
 namespace quillo::engine {
 
-/// One font file. Lengths are in font sizes.
+/// One face of a font file. Lengths are in font sizes.
 class Typeface {
 public:
     /// A glyph's coverage, with its pen position at (`penX`, `penY`) from the top left.
@@ -23,9 +23,11 @@ public:
         std::vector<std::uint8_t> alpha;
     };
 
-    /// Throws LoadError.
+    /// `file` may end in "#N" to take the face of index N from a collection. Throws LoadError.
     explicit Typeface(const std::string& file);
 
+    /// The family name that the file gives the face.
+    std::string family() const;
     bool has(char32_t character) const;
     float advance(char32_t character) const;
     float kerning(char32_t before, char32_t character) const;
@@ -37,7 +39,9 @@ private:
     Opened open() const;
 
     std::string file_;
-    std::string bytes_;
+    long index_ = 0;
+    /// Shared by the faces of one collection, which may be large.
+    std::shared_ptr<const std::string> bytes_;
     Opened metrics_;
     Opened raster_;
     mutable std::map<char32_t, float> advances_;

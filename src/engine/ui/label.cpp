@@ -1,11 +1,14 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/button.h"
+#include "engine/ui/toggle.h"
 
 namespace quillo::engine {
 
@@ -25,15 +28,49 @@ void Label::setStyle(const TextStyle& style) {
     changed();
 }
 
-const TextLayout& Label::layout() const {
-    if (const Rect area = node().rect(); stale_ || area != laidOutIn_) {
-        Font* font = Font::find(font_);
-        if (!font) throw LoadError(font_ + ".json", "", "no such font");
-        layout_ = layOutText(text_, *font, style_, area);
-        laidOutIn_ = area;
-        stale_ = false;
+void Label::fit() const {
+    const Rect area = node().rect();
+    if (!stale_ && area == laidOutIn_) return;
+    Font* font = Font::find(font_);
+    if (!font) throw LoadError(font_ + ".json", "", "no such font");
+    alone_ = layOutText(text_, *font, style_, area);
+    laidOutIn_ = area;
+    stale_ = false;
+    sharedAt_ = 0;
+}
+
+float Label::fittedSize() const {
+    fit();
+    return alone_.fontSize;
+}
+
+std::optional<float> Label::sharedSize() const {
+    const auto isButton = [](const Node& node) { return node.get<Button>() || node.get<Toggle>(); };
+    const Node* button = &node();
+    while (button && !isButton(*button)) button = button->parent();
+    if (!button || !button->parent() || button->getInChildren<Label>() != this) return std::nullopt;
+
+    float size = fittedSize();
+    const Node& row = *button->parent();
+    for (int i = 0; i < row.childCount(); ++i) {
+        const Node& sibling = row.child(i);
+        if (&sibling == button || !sibling.activeSelf() || sibling.isBeingDestroyed() || !isButton(sibling)) continue;
+        if (const Label* caption = sibling.getInChildren<Label>()) size = std::min(size, caption->fittedSize());
     }
-    return layout_;
+    return size;
+}
+
+const TextLayout& Label::layout() const {
+    fit();
+    const std::optional<float> shared = sharedSize();
+    if (!shared || *shared >= alone_.fontSize) return alone_;
+    if (sharedAt_ != *shared) {
+        TextStyle smaller = style_;
+        smaller.fontSize = *shared;
+        shared_ = layOutText(text_, *Font::find(font_), smaller, laidOutIn_);
+        sharedAt_ = *shared;
+    }
+    return shared_;
 }
 
 void Label::describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,9 @@
 
 namespace quillo::engine {
 
-/// Text in its node's rectangle. It wraps, and shrinks until it fits; a side of length 0 sets no limit.
+/// Text in its node's rectangle. It wraps, and shrinks until it fits; a side of length 0 sets no limit. The caption of
+/// a button (the first label below it) takes the size of the smallest caption among its sibling buttons, so that a row
+/// of buttons reads at one size.
 ///
 /// Template fields: `text`, `font` (a resource path), `fontSize`, `align` ("left", "center", "right"), `verticalAlign`
 /// ("top", "middle", "bottom"), `wrap`, `shrink`, `lineSpacing`, `outline` (its width), `outlineColor`, `weight` (a
@@ -28,6 +31,8 @@ public:
 
     /// Where each character is, in the node's own units.
     const TextLayout& layout() const;
+    /// The size at which the text fits by itself, before it is shared with sibling buttons.
+    float fittedSize() const;
 
     void describe(Fields& fields) override;
     void draw(DrawList& list) const override;
@@ -40,7 +45,15 @@ private:
     Color outlineColor_ = kBlack;
     float weight_ = 0.022f;
 
-    mutable TextLayout layout_;
+    /// Lays the text out by itself, if anything has changed.
+    void fit() const;
+    /// The smallest fitted size among the captions of this button and its siblings; none if this is no caption.
+    std::optional<float> sharedSize() const;
+
+    mutable TextLayout alone_;
+    /// At the shared size, when that is smaller than the fitted one.
+    mutable TextLayout shared_;
+    mutable float sharedAt_ = 0;
     mutable Rect laidOutIn_;
     mutable bool stale_ = true;
 };

@@ -75,7 +75,12 @@ TEST_F(LoadingTest, ShowsProgressAndCyclesItsDots) {
     LoadingView::SetProgress(0.496f);
     LoadingView::SetProgress(NAN);
     EXPECT_EQ(textOf("Progress Status"), "50%");
-    for (const char* text : {"Loading.", "Loading..", "Loading...", "Loading..", "Loading.", "Loading.."}) {
+    // The first text waits one step, like every other.
+    wait(0.05f);
+    EXPECT_EQ(textOf("Loading Text"), "");
+    wait(0.05f);
+    EXPECT_EQ(textOf("Loading Text"), "Loading.");
+    for (const char* text : {"Loading..", "Loading...", "Loading..", "Loading.", "Loading.."}) {
         wait(0.1f);
         EXPECT_EQ(textOf("Loading Text"), text);
     }

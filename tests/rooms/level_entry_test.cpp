@@ -100,35 +100,29 @@ TEST_F(LevelEntry, ALevelNeedsMoreThanNoLives) {
     EXPECT_EQ(engine::stage().sceneName(), "match-game");
 }
 
-TEST_F(LevelEntry, TheEndOfTheLevelsSaysComingSoonAndABrokenLevelStaysInTheRoom) {
+TEST_F(LevelEntry, PastTheLastLevelOrOnABrokenOneComingSoonShows) {
     files.write("Data/Levels/3.json", "{");
     visit(1);
-    player().SetLastPlayedLevelNumber(1750);
-    run("tap OnLevelPlayClick; settle");
-    EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_MAP_ROOM_COMING_SOON"));
-    run("tap OK; settle");
-
-    player().SetLastPlayedLevelNumber(3);
-    player().LevelNumber = 2;
-    run("tap OnLevelPlayClick; settle");
-    EXPECT_THAT(screen::popups(), IsEmpty());
-    EXPECT_EQ(player().LevelNumber, 2) << "the level to play stays as it was";
-    EXPECT_EQ(expectProblem("3.json"), 1);
+    for (const int level : {1750, 1751, 3}) {
+        player().SetLastPlayedLevelNumber(level);
+        player().LevelNumber = 2;
+        run("tap OnLevelPlayClick; settle");
+        EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_MAP_ROOM_COMING_SOON")) << level;
+        EXPECT_EQ(player().LevelNumber, 2) << "the level to play stays as it was";
+        run("tap OK; settle");
+    }
+    EXPECT_EQ(expectProblem("3.json"), 1) << "only the broken level is a fault, and it says why";
 }
 
-TEST_F(LevelEntry, ATypedPositiveNumberIsPlayedInPlaceOfTheNextLevel) {
+TEST_F(LevelEntry, ATypedNumberOfALevelIsPlayedInPlaceOfTheNextLevel) {
     options.game.settings.debug = true;
     visit(1);
-    for (const auto& [typed, title] : {std::pair{"0", "Level 3"}, {"900", "Level 900"}, {"1751", ""}}) {
+    for (const auto& [typed, title] :
+         {std::pair{"0", "Level 3"}, {"900", "Level 900"}, {"1751", "Level 3"}, {"x", "Level 3"}}) {
         comeBack();
         run("tap 'Level Input'; type " + std::string(typed) + "; tap OnLevelPlayClick; settle");
-        if (*title) {
-            EXPECT_THAT(screen::texts(), Contains(title)) << typed;
-        } else {
-            EXPECT_THAT(screen::popups(), IsEmpty()) << "there is no level " << typed;
-        }
+        EXPECT_THAT(screen::texts(), Contains(title)) << typed;
     }
-    EXPECT_EQ(expectProblem("1751.json"), 1);
 }
 
 // The match scene's are the run's, which live on while the room has its own.

@@ -69,6 +69,19 @@ TEST_F(LoadingTest, OutlivesScenesAndTheirCopies) {
     EXPECT_TRUE(LoadingView::IsVisible());
 }
 
+TEST_F(LoadingTest, EachShowingStartsAtNothingAndFollowsTheSceneChange) {
+    addOverlay();
+    LoadingView::SetProgress(0.7f);
+    LoadingView::SetVisible(true);
+    EXPECT_EQ(textOf("Progress Status"), "0%");
+    LoadingView::SetProgress(0.5f);
+    files.write("scenes/next.json", R"({"children": [{"extends": "prefab/loading-view"}]})");
+    engine::stage().loadScene("next");
+    EXPECT_EQ(textOf("Progress Status"), "0%");
+    frames();
+    EXPECT_EQ(textOf("Progress Status"), "100%");
+}
+
 TEST_F(LoadingTest, ShowsProgressAndCyclesItsDots) {
     addOverlay();
     LoadingView::SetVisible(true);

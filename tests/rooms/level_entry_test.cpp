@@ -1,4 +1,5 @@
 #include "board_view/element_sprite_provider.h"
+#include "core/loading/loading_view.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
 #include "engine/scene/node.h"
@@ -47,6 +48,19 @@ TEST_F(LevelEntry, PlayShowsTheLevelAndThenLoadsIt) {
     EXPECT_EQ(engine::stage().sceneName(), "match-game");
     EXPECT_EQ(textOf("Level Header/Number"), "3");
     EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(LevelEntry, TheLoadingScreenShowsHowFarTheLevelHasLoaded) {
+    const auto progress = [] {
+        return engine::stage().persistentRoot().findBelow("Progress Status")->get<engine::Label>()->text();
+    };
+    visit(1);
+    run("tap OnLevelPlayClick; settle; tap OnPlay; wait 0.2");
+    ASSERT_EQ(engine::stage().sceneName(), "room");
+    EXPECT_EQ(progress(), "0%") << "not what the room's own load reached";
+    for (int frame = 0; frame < 120 && engine::stage().sceneName() != "match-game"; ++frame) driver().frames();
+    ASSERT_TRUE(LoadingView::IsVisible());
+    EXPECT_EQ(progress(), "100%");
 }
 
 TEST_F(LevelEntry, EveryRequestWithALifeIsHeardOnceAndOneWithoutIsNotHeard) {

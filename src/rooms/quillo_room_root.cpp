@@ -47,7 +47,6 @@ namespace {
 
 constexpr float kMusicVolume = 0.5f;
 constexpr float kMusicFadeSeconds = 0.5f;
-constexpr int kLastLevelWithoutSignIn = 9;
 // What a room, its popups and its flights have running at once, at most.
 constexpr std::size_t kTweenCapacity = 512;
 constexpr std::size_t kSequenceCapacity = 256;
@@ -157,6 +156,7 @@ void QuilloRoomRoot::Restart() {
     resumeStuffTutorial();
     SetMode(Mode::GENERAL);
     if (player->LevelNumber > kLastLevelWithoutSignIn) ShallShowSignIn();
+    UpdateSignInButton();
 }
 
 void QuilloRoomRoot::OnLevelChanged() {

@@ -181,6 +181,16 @@ TEST_F(LevelEntry, InsideALevelThePopupReplaysItOrLeavesForTheRoom) {
     EXPECT_EQ(player().Lives(), 5);
 }
 
+TEST_F(LevelEntry, TheHeadersBackButtonAsksBeforeLeavingTheLevel) {
+    enterLevel900();
+    run("tap OnLevelRollbackButtonClicked; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("QUIT_LEVEL"));
+    run("tap OnResume; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    run("tap OnLevelRollbackButtonClicked; settle; tap OnQuit; settle");
+    EXPECT_EQ(engine::stage().sceneName(), "room");
+}
+
 TEST_F(LevelEntry, TheHeaderCentresTheWordAndTheNumberTogether) {
     for (const char* level : {"3", "900"}) {
         SCOPED_TRACE(level);

@@ -94,7 +94,8 @@ TEST_F(MatchSceneTest, TheDriverEntersALevelInTheFormOfThePlayersTestGroup) {
         const char* hint;
     } kCases[] = {
         {"T", "FRUIT_PLATE", "Make a match next to the flower tray to collect a flower pot. Give it a try now!"},
-        {"R", "PAPER_LANTERN_LAMP", "These lights will brighten up the space! Make two consecutive matches next to them!"},
+        {"R", "PAPER_LANTERN_LAMP",
+         "These lights will brighten up the space! Make two consecutive matches next to them!"},
     };
     for (const auto& [group, goal, hint] : kCases) {
         run(fmt::format("settext ABTestGroup {}; unset TutorialViewed_12; start match 12; settle", group));

@@ -1,6 +1,5 @@
 #include "app/match_game_context.h"
 
-#include "board/level/level_config.h"
 #include "core/player/player.h"
 #include "match/level/add_moves_command.h"
 #include "match/level/level_replay_command.h"
@@ -10,6 +9,7 @@
 #include "match/scene_view_interface.h"
 #include "rooms/level_entry/level_load_command.h"
 #include "rooms/level_entry/level_request_command.h"
+#include "rooms/level_entry/level_to_play.h"
 
 namespace quillo {
 
@@ -20,7 +20,11 @@ void MatchGameContext::mapBindings() {
     bindSingletons<ModelInterface, AddMovesCommand, LevelReplayCommand, LevelReplayRequestCommand>(container);
     bindSingletons<LevelRequestCommand, LevelLoadCommand>(container);
 
-    if (isFirst()) LevelConfig::current().Load(container.get<Player>().LastPlayedLevelNumber, "");
+    // Only a test or the driver starts a run here; the level comes as the room's Play button would pick it.
+    if (isFirst()) {
+        Player& player = container.get<Player>();
+        LoadLevelToPlay(player, player.LastPlayedLevelNumber);
+    }
 }
 
 void MatchGameContext::Launch() {

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "board/level/level_config.h"
 #include "core/audio/audio_sfx.h"
 #include "core/loading/loading_view.h"
 #include "core/loading/quillo_asset_bundles_master.h"
@@ -32,6 +31,7 @@
 #include "rooms/decor/quillo_stuff_price_label.h"
 #include "rooms/decor/room_layout_check.h"
 #include "rooms/gifts/quillo_level_gift_box.h"
+#include "rooms/level_entry/level_to_play.h"
 #include "rooms/model/legacy_saves.h"
 #include "rooms/next_action_command.h"
 #include "rooms/tutorials/quillo_level_play_hint.h"
@@ -47,7 +47,6 @@ namespace {
 
 constexpr float kMusicVolume = 0.5f;
 constexpr float kMusicFadeSeconds = 0.5f;
-constexpr int kLastLevelWithoutSignIn = 9;
 // What a room, its popups and its flights have running at once, at most.
 constexpr std::size_t kTweenCapacity = 512;
 constexpr std::size_t kSequenceCapacity = 256;
@@ -159,6 +158,7 @@ void QuilloRoomRoot::Restart() {
     resumeStuffTutorial();
     SetMode(Mode::GENERAL);
     if (player->LevelNumber > kLastLevelWithoutSignIn) ShallShowSignIn();
+    UpdateSignInButton();
 }
 
 void QuilloRoomRoot::OnLevelChanged() {
@@ -256,9 +256,19 @@ void QuilloRoomRoot::OnLevelPlayClick() {
     SetMode(Mode::GENERAL);
     if (rewardIsOnOffer()) return;
 
-    const int typed = levelInput ? platform::parseInt(levelInput->text()).value_or(0) : 0;
-    const int level = typed >= 1 ? typed : player->LastPlayedLevelNumber;
-    if (level == QuilloConst::LEVELCOUNT) {
+    int level = player->LastPlayedLevelNumber;
+    if (const std::optional<int> typed = levelInput ? platform::parseInt(levelInput->text()) : std::nullopt) {
+        if (*typed >= 1 && *typed <= QuilloConst::LEVELCOUNT) {
+            level = *typed;
+        } else if (*typed != 0) {
+            engine::log::info("[QuilloRoomRoot] there is no level {}: they run from 1 to {}", *typed,
+                              QuilloConst::LEVELCOUNT);
+        }
+    }
+    if (level >= QuilloConst::LEVELCOUNT) {
+        if (level > QuilloConst::LEVELCOUNT) {
+            engine::log::info("[QuilloRoomRoot] level {} is past the last one, {}", level, QuilloConst::LEVELCOUNT);
+        }
         popup->Open(PopupType::DRAVIK_MAP_ROOM_COMING_SOON);
         return;
     }
@@ -272,10 +282,12 @@ void QuilloRoomRoot::OnLevelPlayClick() {
 
 engine::Routine QuilloRoomRoot::openLevelDetail(int level) {
     co_await engine::endOfFrame();
-    // A level that cannot be had leaves the player in the room.
-    if (!LevelConfig::current().Load(level, player->GetTestGroup())) co_return;
-    player->LevelNumber = level;
-    popup->Open(PopupType::LEVEL_DETAIL);
+    if (LoadLevelToPlay(*player, level)) {
+        popup->Open(PopupType::LEVEL_DETAIL);
+    } else {
+        // The load has logged what is wrong with the level; the player is told that more are on the way.
+        popup->Open(PopupType::DRAVIK_MAP_ROOM_COMING_SOON);
+    }
 }
 
 std::optional<engine::RgbPicture> QuilloRoomRoot::SnapshotRoom() const {

@@ -132,7 +132,10 @@ public:
     void OnLevelGiftBox();
     void ClaimLevelReward(LevelGift gift);
     void ShallShowSignIn();
+    /// The sign-in popup, also from the HUD's button, which shows while the day's bonus waits to be claimed.
     void OnDailyBonusDay();
+    /// Shows the HUD's sign-in button exactly while the visit's sign-in check would open the popup.
+    void UpdateSignInButton();
     void CheckAndShowSP();
     void ShowSPPopup();
     void addRateReward();
@@ -152,6 +155,9 @@ public:
     void updateDataTest(const QuilloRoomStuffView& item);
 
 private:
+    /// The sign-in bonus waits for a player past the first levels.
+    static constexpr int kLastLevelWithoutSignIn = 9;
+
     /// A number in the HUD that counts towards its new value.
     struct Counter {
         engine::Handle<engine::Label> label;
@@ -196,6 +202,7 @@ private:
     void showLifeCounter();
     engine::Routine countInfiniteLifeDown(platform::Instant expiry, int guard);
     void StatsBonusRoomEnter(const std::string& roomName);
+    bool signInIsDue() const;
     engine::Routine checkLevels();
 
     NextActionCommand* nextActionCommand = nullptr;
@@ -233,6 +240,7 @@ private:
     engine::Handle<QuilloLevelGiftBox> levelGiftBox;
     engine::Handle<engine::Node> levelGiftButton;  ///< what shakes, since a layout holds the box in its place
     engine::Handle<QuilloSpetialOffer> spetialOffer;
+    engine::Handle<engine::Node> signInButton;
     engine::Handle<engine::Node> debugTools;
     engine::Handle<engine::Node> debugPanelParent;
     engine::Handle<engine::Node> mainDebugPanelParent;

@@ -93,7 +93,7 @@ engine::Routine QuilloRoomRoot::checkLevels() {
     constexpr int kLinesPerPage = 16;
     constexpr float kSecondsPerLevel = 0.2f;
     std::string page;
-    std::string errors = "NO Error!";
+    std::string errors;
     for (int level = 1; level <= kLastCheckedLevel; ++level) {
         co_await engine::seconds(kSecondsPerLevel);
         if ((level - 1) % kLinesPerPage == 0) page.clear();
@@ -104,7 +104,7 @@ engine::Routine QuilloRoomRoot::checkLevels() {
         if (!loads) errors += line;
         debugPanel->setText(page);
     }
-    debugPanel->setText(errors);
+    debugPanel->setText(errors.empty() ? "NO Error!" : errors);
 }
 
 std::string QuilloRoomRoot::GetPath(const engine::Node* object) {

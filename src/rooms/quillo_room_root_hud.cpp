@@ -49,6 +49,7 @@ void QuilloRoomRoot::describeHud(engine::Fields& fields) {
     fields.field("levelGiftBox", levelGiftBox);
     fields.field("levelGiftButton", levelGiftButton);
     fields.field("spetialOffer", spetialOffer);
+    fields.field("signInButton", signInButton);
     fields.handler("OnInfiniteLifeClick", this, &QuilloRoomRoot::OnInfiniteLifeClick);
     fields.handler("OnLevelGiftBox", this, &QuilloRoomRoot::OnLevelGiftBox);
     fields.handler("OnDailyBonusDay", this, &QuilloRoomRoot::OnDailyBonusDay);
@@ -199,6 +200,16 @@ void QuilloRoomRoot::ShallShowSignIn() {
         if (signType == SignType::BreakSerial) player->SetSignInCount(0);
     }
     OnDailyBonusDay();
+}
+
+bool QuilloRoomRoot::signInIsDue() const {
+    return player->LevelNumber > kLastLevelWithoutSignIn &&
+           (player->LastSignInTime() == 0 ||
+            TimerUtils::GetCurrentSignDay(player->LastSignInTime()) != SignType::NotEvent);
+}
+
+void QuilloRoomRoot::UpdateSignInButton() {
+    if (signInButton) signInButton->setActive(signInIsDue());
 }
 
 void QuilloRoomRoot::OnDailyBonusDay() {

@@ -18,6 +18,7 @@
 #include "rooms/shops/new_booster_shop_view.h"
 #include "rooms/shops/popup_congrats_commands.h"
 #include "support/game/economy_test.h"
+#include "support/platform/loopback_server.h"
 
 namespace quillo {
 namespace {
@@ -172,7 +173,22 @@ protected:
         see("LEVEL_COMPLETED", "wait 3");
     }
 
+    /// What a player who has logged in sees besides.
+    void tourLogin() {
+        graph.reply("/me", {.body = R"({"id": "7", "first_name": "Ann"})"});
+        graph.reply("/me/apprequests", {.body = R"({"data": []})"});
+        graph.reply("/LoadSelfData/", {.body = ";;"});
+        options.game.settings.graphUrl = options.game.settings.gameServerUrl = graph.url();
+        options.game.settings.facebookToken = "token";
+        visit(20);
+        run("tap OnLivesAddClick; settle; tap OnConnect; tap OnConfirm; settle");
+        dismiss();
+        see("LEVEL_DETAIL-after-login", "tap OnLevelPlayClick; wait 1; settle");
+        EXPECT_TRUE(canTap("InviteFacebookFriends"));
+    }
+
     std::set<std::string> popupsSeen;
+    LoopbackServer graph;
 };
 
 TEST_P(Screens, TheTitleScreenAndTheFirstStepsRead) {
@@ -200,6 +216,7 @@ TEST_P(Screens, EveryPopupReads) {
     tourRoomPopups();
     tourBonusRooms();
     tourLevelPopups();
+    tourLogin();
     for (const auto& file : std::filesystem::directory_iterator(QUILLO_SOURCE "/assets/prefab/popups")) {
         EXPECT_THAT(popupsSeen, testing::Contains(file.path().stem().string()));
     }

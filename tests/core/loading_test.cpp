@@ -69,13 +69,31 @@ TEST_F(LoadingTest, OutlivesScenesAndTheirCopies) {
     EXPECT_TRUE(LoadingView::IsVisible());
 }
 
+TEST_F(LoadingTest, EachShowingStartsAtNothingAndFollowsTheSceneChange) {
+    addOverlay();
+    LoadingView::SetProgress(0.7f);
+    LoadingView::SetVisible(true);
+    EXPECT_EQ(textOf("Progress Status"), "0%");
+    LoadingView::SetProgress(0.5f);
+    files.write("scenes/next.json", R"({"children": [{"extends": "prefab/loading-view"}]})");
+    engine::stage().loadScene("next");
+    EXPECT_EQ(textOf("Progress Status"), "0%");
+    frames();
+    EXPECT_EQ(textOf("Progress Status"), "100%");
+}
+
 TEST_F(LoadingTest, ShowsProgressAndCyclesItsDots) {
     addOverlay();
     LoadingView::SetVisible(true);
     LoadingView::SetProgress(0.496f);
     LoadingView::SetProgress(NAN);
     EXPECT_EQ(textOf("Progress Status"), "50%");
-    for (const char* text : {"Loading.", "Loading..", "Loading...", "Loading..", "Loading.", "Loading.."}) {
+    // The first text waits one step, like every other.
+    wait(0.05f);
+    EXPECT_EQ(textOf("Loading Text"), "");
+    wait(0.05f);
+    EXPECT_EQ(textOf("Loading Text"), "Loading.");
+    for (const char* text : {"Loading..", "Loading...", "Loading..", "Loading.", "Loading.."}) {
         wait(0.1f);
         EXPECT_EQ(textOf("Loading Text"), text);
     }

@@ -162,6 +162,18 @@ TEST_F(Scene, ALoadReplacesTheSceneButNotWhatIsKept) {
     EXPECT_EQ(stage().sceneName(), "two");
 }
 
+TEST_F(Scene, AChangeReportsItsBeginningOnceAndItsEnd) {
+    files.write("scenes/one.json", R"({"Witness": {}})");
+    const Object listener;
+    std::vector<float> shares;
+    stage().loadProgressed.subscribe(listener, [&shares](float share) { shares.push_back(share); });
+    stage().loadScene("one");
+    stage().loadScene("one");
+    EXPECT_THAT(shares, ElementsAre(0));
+    frames();
+    EXPECT_THAT(shares, ElementsAre(0, 1));
+}
+
 TEST_F(Scene, CollidersAreHitInTreeOrder) {
     Node& top = build(R"({"scale": 2, "children": [
         {"name": "box", "size": [4, 4], "Collider": {}},

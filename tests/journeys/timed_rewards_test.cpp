@@ -50,6 +50,28 @@ TEST_F(SignInJourney, APlainWeekIsFollowedByADoubledOne) {
     EXPECT_EQ(Player::GetSPStatus(), 1);
 }
 
+// The HUD's button brings back a sign-in popup that was closed, for as long as the visit's check would open it.
+TEST_F(SignInJourney, AClosedSignInComesBackFromItsButtonUntilTheDayIsClaimed) {
+    visitRoom(kFirstLevel - 1);
+    EXPECT_FALSE(canTap("OnDailyBonusDay")) << "no bonus below level ten";
+
+    visitRoom(kFirstLevel);
+    run("tap OnCancel; settle");
+    ASSERT_THAT(screen::popups(), IsEmpty());
+    run("tap OnDailyBonusDay; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("DAILY_BONUS_DAY"));
+    run("tap OnClickGetReward; settle; tap OnCancel; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    EXPECT_FALSE(canTap("OnDailyBonusDay")) << "claimed today";
+    visitRoom(kFirstLevel);
+    EXPECT_FALSE(canTap("OnDailyBonusDay")) << "still today";
+
+    run(kNextDay);
+    visitRoom(kFirstLevel);
+    run("tap OnCancel; settle");
+    EXPECT_TRUE(canTap("OnDailyBonusDay")) << "a new day";
+}
+
 TEST_F(SignInJourney, ADayPaysOnceAndAGapEitherWayBreaksTheStreak) {
     const Balances kFirstDay{{"PRE_LEVEL_STRIPE_BOMBS", 1}};
     claim(false);

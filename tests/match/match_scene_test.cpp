@@ -1,5 +1,6 @@
 #include "support/game/match_scene_test.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "board/board.h"
@@ -83,6 +84,26 @@ TEST_F(MatchSceneTest, AsTheFirstSceneOfANewInstallItPlaysTheFirstLevel) {
     run("settle");
     EXPECT_EQ(engine::stage().sceneName(), MatchGameRoot::SCENE);
     EXPECT_EQ(runScriptLine(driver(), "state")->at("match")["level"], 1);
+}
+
+// Both the level and its tutorial are those of the player's test group, as when Play is pressed in the room.
+TEST_F(MatchSceneTest, TheDriverEntersALevelInTheFormOfThePlayersTestGroup) {
+    const struct {
+        const char* group;
+        const char* goal;
+        const char* hint;
+    } kCases[] = {
+        {"T", "FRUIT_PLATE", "Make a match next to the flower tray to collect a flower pot. Give it a try now!"},
+        {"R", "PAPER_LANTERN_LAMP",
+         "These lights will brighten up the space! Make two consecutive matches next to them!"},
+    };
+    for (const auto& [group, goal, hint] : kCases) {
+        run(fmt::format("settext ABTestGroup {}; unset TutorialViewed_12; start match 12; settle", group));
+        const Json match = runScriptLine(driver(), "state")->at("match");
+        EXPECT_EQ(match["goals"][0]["type"], goal) << group;
+        EXPECT_THAT(screen::texts(), testing::Contains(hint)) << group;
+        quit();
+    }
 }
 
 TEST_F(MatchSceneTest, ExtraMovesArePaidForAtOnceAndOnlyOnceAndTheirPriceDoubles) {

@@ -122,6 +122,22 @@ TEST_F(FacebookTest, ShowsRequestsOnACardAndDeletesAcceptedOnes) {
                             AppRequest{"Sending you a life!", {"1?x", ".."}, "", "sendlife", "Sending a Life"}));
 }
 
+TEST_F(FacebookTest, TheLevelDetailInvitesFriendsOnlyAfterALogin) {
+    const auto openLevelDetail = [this] {
+        bound<PopupCommand>().Open(PopupType::LEVEL_DETAIL);
+        run("settle");
+    };
+    openLevelDetail();
+    EXPECT_FALSE(canTap("InviteFacebookFriends"));
+    run("tap OnCancel; settle");
+
+    logIn();
+    openLevelDetail();
+    run("tap InviteFacebookFriends; wait 0.1");
+    ASSERT_EQ(platform::social().appRequests().size(), 1u);
+    EXPECT_EQ(platform::social().appRequests()[0].title, "Invite Friends");
+}
+
 TEST_F(FacebookTest, ListsARequestThatCanBeUnticked) {
     engine::Node& item = engine::instantiate("prefab/friend-app-request", PopupCommand::GetPopupParent());
     auto& view = *item.get<FacebookFriendAppRequestView>();

@@ -1,4 +1,5 @@
 #include "board_view/element_sprite_provider.h"
+#include "core/loading/loading_view.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
 #include "engine/scene/node.h"
@@ -47,6 +48,19 @@ TEST_F(LevelEntry, PlayShowsTheLevelAndThenLoadsIt) {
     EXPECT_EQ(engine::stage().sceneName(), "match-game");
     EXPECT_EQ(textOf("Level Header/Number"), "3");
     EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(LevelEntry, TheLoadingScreenShowsHowFarTheLevelHasLoaded) {
+    const auto progress = [] {
+        return engine::stage().persistentRoot().findBelow("Progress Status")->get<engine::Label>()->text();
+    };
+    visit(1);
+    run("tap OnLevelPlayClick; settle; tap OnPlay; wait 0.2");
+    ASSERT_EQ(engine::stage().sceneName(), "room");
+    EXPECT_EQ(progress(), "0%") << "not what the room's own load reached";
+    for (int frame = 0; frame < 120 && engine::stage().sceneName() != "match-game"; ++frame) driver().frames();
+    ASSERT_TRUE(LoadingView::IsVisible());
+    EXPECT_EQ(progress(), "100%");
 }
 
 TEST_F(LevelEntry, EveryRequestWithALifeIsHeardOnceAndOneWithoutIsNotHeard) {
@@ -100,35 +114,29 @@ TEST_F(LevelEntry, ALevelNeedsMoreThanNoLives) {
     EXPECT_EQ(engine::stage().sceneName(), "match-game");
 }
 
-TEST_F(LevelEntry, TheEndOfTheLevelsSaysComingSoonAndABrokenLevelStaysInTheRoom) {
+TEST_F(LevelEntry, PastTheLastLevelOrOnABrokenOneComingSoonShows) {
     files.write("Data/Levels/3.json", "{");
     visit(1);
-    player().SetLastPlayedLevelNumber(1750);
-    run("tap OnLevelPlayClick; settle");
-    EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_MAP_ROOM_COMING_SOON"));
-    run("tap OK; settle");
-
-    player().SetLastPlayedLevelNumber(3);
-    player().LevelNumber = 2;
-    run("tap OnLevelPlayClick; settle");
-    EXPECT_THAT(screen::popups(), IsEmpty());
-    EXPECT_EQ(player().LevelNumber, 2) << "the level to play stays as it was";
-    EXPECT_EQ(expectProblem("3.json"), 1);
+    for (const int level : {1750, 1751, 3}) {
+        player().SetLastPlayedLevelNumber(level);
+        player().LevelNumber = 2;
+        run("tap OnLevelPlayClick; settle");
+        EXPECT_THAT(screen::popups(), ElementsAre("DRAVIK_MAP_ROOM_COMING_SOON")) << level;
+        EXPECT_EQ(player().LevelNumber, 2) << "the level to play stays as it was";
+        run("tap OK; settle");
+    }
+    EXPECT_EQ(expectProblem("3.json"), 1) << "only the broken level is a fault, and it says why";
 }
 
-TEST_F(LevelEntry, ATypedPositiveNumberIsPlayedInPlaceOfTheNextLevel) {
+TEST_F(LevelEntry, ATypedNumberOfALevelIsPlayedInPlaceOfTheNextLevel) {
     options.game.settings.debug = true;
     visit(1);
-    for (const auto& [typed, title] : {std::pair{"0", "Level 3"}, {"900", "Level 900"}, {"1751", ""}}) {
+    for (const auto& [typed, title] :
+         {std::pair{"0", "Level 3"}, {"900", "Level 900"}, {"1751", "Level 3"}, {"x", "Level 3"}}) {
         comeBack();
         run("tap 'Level Input'; type " + std::string(typed) + "; tap OnLevelPlayClick; settle");
-        if (*title) {
-            EXPECT_THAT(screen::texts(), Contains(title)) << typed;
-        } else {
-            EXPECT_THAT(screen::popups(), IsEmpty()) << "there is no level " << typed;
-        }
+        EXPECT_THAT(screen::texts(), Contains(title)) << typed;
     }
-    EXPECT_EQ(expectProblem("1751.json"), 1);
 }
 
 // The match scene's are the run's, which live on while the room has its own.
@@ -171,6 +179,16 @@ TEST_F(LevelEntry, InsideALevelThePopupReplaysItOrLeavesForTheRoom) {
     run("settle; tap OnCancel; settle");
     EXPECT_EQ(engine::stage().sceneName(), "room");
     EXPECT_EQ(player().Lives(), 5);
+}
+
+TEST_F(LevelEntry, TheHeadersBackButtonAsksBeforeLeavingTheLevel) {
+    enterLevel900();
+    run("tap OnLevelRollbackButtonClicked; settle");
+    EXPECT_THAT(screen::popups(), ElementsAre("QUIT_LEVEL"));
+    run("tap OnResume; settle");
+    EXPECT_THAT(screen::popups(), IsEmpty());
+    run("tap OnLevelRollbackButtonClicked; settle; tap OnQuit; settle");
+    EXPECT_EQ(engine::stage().sceneName(), "room");
 }
 
 TEST_F(LevelEntry, TheHeaderCentresTheWordAndTheNumberTogether) {

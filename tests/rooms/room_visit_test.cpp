@@ -299,9 +299,11 @@ TEST_F(RoomDebugTools, TheLevelCheckReportsSuccessOnlyWhenEveryLevelLoads) {
     EXPECT_EQ(textOf("Level Check Text"), "NO Error!");
 
     files.write("Data/Levels/7.json", "{");
+    files.write("Data/Levels/13.json", "{");
     run("tap CheckLevelsExist_DEBUG; wait 220");
-    EXPECT_EQ(textOf("Level Check Text"), "NO Error!7 - ERROR! \n");
-    EXPECT_EQ(expectProblem("7.json"), 1);
+    EXPECT_EQ(textOf("Level Check Text"), "7 - ERROR! \n13 - ERROR! \n");
+    EXPECT_EQ(expectProblem("/7.json"), 1);
+    EXPECT_EQ(expectProblem("/13.json"), 1);
 }
 
 }  // namespace

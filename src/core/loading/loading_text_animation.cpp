@@ -1,7 +1,5 @@
 #include "core/loading/loading_text_animation.h"
 
-#include <utility>
-
 #include "core/localization/quillo_localization.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
@@ -14,9 +12,9 @@ constexpr const char* kDots[] = {".", "..", "...", ".."};
 
 }  // namespace
 
-// The label keeps its last text while the cycle is paused, and the cycle resumes where it stopped.
+// Each text comes one delay after the one before it, the first one delay after enabling. The label keeps its last text
+// while the cycle is paused, and the cycle resumes where it stopped.
 void LoadingTextAnimation::onEnable() {
-    if (!std::exchange(shownOnce, true)) show(kDots[0]);
     stepping = engine::every(*this, kDelay, kDelay, [this] { step(); });
 }
 

@@ -17,7 +17,6 @@ private:
 
     engine::Timer stepping;
     std::size_t nextState = 0;
-    bool shownOnce = false;
 };
 
 }  // namespace quillo

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/resources/fields.h"
+#include "engine/scene/stage.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/slider.h"
@@ -53,6 +54,8 @@ void LoadingView::onCreate() {
     }
     instance = this;
     node().keepAcrossScenes();
+    // What the screen waits for is most often a scene.
+    engine::stage().loadProgressed.subscribe(*this, [](float share) { SetProgress(share); });
 }
 
 void LoadingView::onUpdate() {
@@ -63,7 +66,11 @@ void LoadingView::onUpdate() {
 
 engine::Routine LoadingView::fade(bool show) {
     hiding = !show;
-    if (show) setPartsActive(true);
+    if (show) {
+        // Each wait starts from nothing, whatever the last one reached.
+        SetProgress(0);
+        setPartsActive(true);
+    }
     const float duration = show ? SHOWING_DURATION : HIDING_DURATION;
     for (float elapsed = 0; elapsed < duration; elapsed += engine::deltaTime()) {
         paintRoller->setAlpha(show ? elapsed / duration : 1 - elapsed / duration);

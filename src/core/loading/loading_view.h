@@ -22,7 +22,7 @@ public:
     /// Only while the screen is visible. Showing the screen shows the bar too.
     static void SetProgressVisible(bool value);
 
-    /// From 0 to 1.
+    /// From 0 to 1. Every scene change sets it as it begins and as it ends, and downloads as they go.
     static void SetProgress(float progress);
 
     void describe(engine::Fields& fields) override;

@@ -28,7 +28,9 @@ Stage::Stage() : root_(std::make_unique<Node>("")), persistentRoot_(std::make_un
 Stage::~Stage() = default;
 
 void Stage::loadScene(std::string name) {
+    const bool changeBegins = !pending_;
     pending_ = PendingScene{std::move(name), pending_ ? pending_->askedInFrame : frameCount()};
+    if (changeBegins) loadProgressed(0);
 }
 
 Node* Stage::findNode(std::string_view name) const {
@@ -109,7 +111,12 @@ void Stage::clear(Node& root) {
 
 void Stage::changeScene() {
     if (!pending_ || pending_->askedInFrame == frameCount()) return;
-    const std::string name = std::exchange(pending_, std::nullopt)->name;
+    replaceScene(std::exchange(pending_, std::nullopt)->name);
+    // A scene that asks for another as it starts has begun a change of its own.
+    if (!pending_) loadProgressed(1);
+}
+
+void Stage::replaceScene(const std::string& name) {
     // A scene that is missing leaves the old one in place.
     const TemplateRef scene = name.empty() ? nullptr : resources().loadTemplate("scenes/" + name);
 

@@ -28,6 +28,10 @@ public:
     /// Both give the scene's name. Their listeners need an owner that outlives the scene.
     Event<const std::string&> sceneLoaded;
     Event<const std::string&> sceneUnloaded;
+    /// The share of a scene change that is done: 0 when the change is first asked for, 1 once the new scene stands
+    /// and has started its own loading, or once the change has failed. Its listeners need an owner that outlives the
+    /// scene.
+    Event<float> loadProgressed;
 
     /// Its children are the scene's top nodes, in world units.
     Node& root() const { return *root_; }
@@ -66,6 +70,7 @@ private:
     void lateUpdate();
     void destroyDoomed();
     void changeScene();
+    void replaceScene(const std::string& name);
     void clear(Node& root);
 
     std::unique_ptr<Node> root_;

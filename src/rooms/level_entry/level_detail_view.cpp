@@ -3,6 +3,7 @@
 #include "core/loading/loading_view.h"
 #include "core/localization/quillo_text_localization.h"
 #include "core/player/player.h"
+#include "core/util/vosk_util.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "match/hud/objective_abstract_view.h"
@@ -28,6 +29,7 @@ void LevelDetailView::describe(engine::Fields& fields) {
     fields.required("playButtonText", playButtonText);
     fields.field("boosterButtonViews", boosterButtonViews);
     fields.field("friendScoreSectionView", friendScoreSectionView);
+    fields.field("inviteButton", inviteButton);
     fields.handler("OnPlay", this, &LevelDetailView::OnPlay);
     fields.handler("InviteFacebookFriends", this, &LevelDetailView::InviteFacebookFriends);
 }
@@ -48,6 +50,7 @@ void LevelDetailView::Show(const Player& player, bool isPlay) {
     levelText->SetText("Level {0}", levelNumber);
     isReplay = !isPlay;
     if (isReplay) playButtonText->SetText("REPLAY");
+    VoskUtil::SetActive(inviteButton, FacebookManager::IsLoggedIn());
     Show();
     if (player.LastPlayedLevelNumber > kLastLevelWithoutBoosters) return;
     for (const auto& button : boosterButtonViews) button->Lock();

@@ -45,6 +45,7 @@ private:
     engine::Handle<QuilloTextLocalization> playButtonText;
     std::vector<engine::Handle<BoosterButtonView>> boosterButtonViews;
     engine::Handle<FriendScoreSectionView> friendScoreSectionView;
+    engine::Handle<engine::Node> inviteButton;  ///< optional; shown only to a player who has logged in
     int levelNumber = 0;
     bool isReplay = false;
 };

@@ -75,6 +75,7 @@ void DailyBonusDayView::GetSignInReward(bool withBuff) {
     player->SetSignInCount(day);
     player->SetLastSignInTime(TimerUtils::GetCurrentTimeStamp());
     grant(*player, kWeek[day - 1], withBuff ? 2 : 1);
+    if (QuilloRoomRoot* room = QuilloRoomRoot::instance) room->UpdateSignInButton();
     engine::log::debug("[SignIn] the {} reward of day {}", withBuff ? "doubled" : "plain", day);
     popupDismissCommand->Execute(true);
     popupADCongratsCommand->OpenSignInSuccessView(day);

@@ -79,6 +79,24 @@ TEST_F(LoadingTest, EachShowingStartsAtNothingAndFollowsTheSceneChange) {
     engine::stage().loadScene("next");
     EXPECT_EQ(textOf("Progress Status"), "0%");
     frames();
+    EXPECT_EQ(textOf("Progress Status"), "0%") << "the new scene may still ask for a download as it starts";
+    frames();
+    EXPECT_EQ(textOf("Progress Status"), "100%");
+}
+
+TEST_F(LoadingTest, ADownloadInFlightKeepsTheBarFromTheSceneChange) {
+    addOverlay();
+    LoadingView::SetVisible(true);
+    files.write("scenes/next.json", R"({"children": [{"extends": "prefab/loading-view"}]})");
+    {
+        const LoadingView::DownloadReports reporting;
+        LoadingView::SetProgress(0.3f);
+        engine::stage().loadScene("next");
+        frames(2);
+        EXPECT_EQ(textOf("Progress Status"), "30%");
+    }
+    engine::stage().loadScene("next");
+    frames(2);
     EXPECT_EQ(textOf("Progress Status"), "100%");
 }
 

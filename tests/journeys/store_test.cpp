@@ -115,7 +115,7 @@ TEST_F(StoreJourney, MoreBundlesScrollToTheNewTilesAndTheCutRowFadesAtTheEdge) {
     EXPECT_EQ(fade("Top Fade"), 0) << "the list starts at its top";
     run("tap OnShowMoreButtonClicked; wait 1");
     const engine::Rect shown = list.worldTransform().bounds(list.rect());
-    const engine::Node& last = tile("mygems1006");  // the last of the larger bundles
+    const engine::Node& last = tile("mypack1006");  // the last of the larger bundles
     const engine::Rect bottom = last.worldTransform().bounds(last.rect());
     EXPECT_TRUE(shown.contains(bottom.min) && shown.contains(bottom.max)) << "the new tiles are in view";
     EXPECT_EQ(fade("Top Fade"), 1) << "the row cut by the top edge fades";

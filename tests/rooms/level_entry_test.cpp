@@ -59,6 +59,7 @@ TEST_F(LevelEntry, TheLoadingScreenShowsHowFarTheLevelHasLoaded) {
     ASSERT_EQ(engine::stage().sceneName(), "room");
     EXPECT_EQ(progress(), "0%") << "not what the room's own load reached";
     for (int frame = 0; frame < 120 && engine::stage().sceneName() != "match-game"; ++frame) driver().frames();
+    driver().frames();  // the new scene's first update, in which it could still ask for a download
     ASSERT_TRUE(LoadingView::IsVisible());
     EXPECT_EQ(progress(), "100%");
 }

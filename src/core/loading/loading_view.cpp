@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <utility>
 
 #include "engine/resources/fields.h"
 #include "engine/scene/stage.h"
@@ -55,10 +56,16 @@ void LoadingView::onCreate() {
     instance = this;
     node().keepAcrossScenes();
     // What the screen waits for is most often a scene.
-    engine::stage().loadProgressed.subscribe(*this, [](float share) { SetProgress(share); });
+    engine::stage().loadProgressed.subscribe(*this, [this](float share) {
+        if (downloadsReporting > 0) return;
+        // The new scene may ask for a download as it starts, in the next update: the end waits for that.
+        if (share < 1) return SetProgress(share);
+        sceneBuilt = true;
+    });
 }
 
 void LoadingView::onUpdate() {
+    if (std::exchange(sceneBuilt, false) && downloadsReporting == 0) SetProgress(1);
     engine::Node& icon = paintRoller->node();
     if (!icon.activeSelf()) return;
     icon.setLocalRotation(std::fmod(icon.localRotation() + kSpinDegreesPerSecond * engine::deltaTime(), 360.0f));

@@ -25,10 +25,21 @@ public:
     /// From 0 to 1. Every scene change sets it as it begins and as it ends, and downloads as they go.
     static void SetProgress(float progress);
 
+    /// While one lives, a download reports the progress, and the scene changes do not: a room that is built and then
+    /// waits for its bundle would otherwise show 100% and fall back to the download's share.
+    class DownloadReports {
+    public:
+        DownloadReports() { ++downloadsReporting; }
+        ~DownloadReports() { --downloadsReporting; }
+        DownloadReports(const DownloadReports&) = delete;
+        DownloadReports& operator=(const DownloadReports&) = delete;
+    };
+
     void describe(engine::Fields& fields) override;
 
 private:
     static inline engine::Handle<LoadingView> instance;
+    static inline int downloadsReporting = 0;
 
     void onCreate() override;
     void onUpdate() override;
@@ -41,6 +52,7 @@ private:
     engine::Handle<engine::Label> ProgressStatus;
     engine::RoutineHandle fading;
     bool hiding = false;
+    bool sceneBuilt = false;
 };
 
 }  // namespace quillo

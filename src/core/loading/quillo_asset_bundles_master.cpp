@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/loading/asset_load.h"
+#include "core/loading/loading_view.h"
 #include "engine/engine.h"
 #include "engine/scene/stage.h"
 #include "platform/bundle_cache.h"
@@ -31,6 +32,7 @@ std::optional<std::string> bundleOf(const std::string& assetName) {
 }
 
 engine::Routine LoadAsset(std::string assetName, std::string bundleName, QuilloAssetBundlesMaster::LoadCallback load) {
+    const LoadingView::DownloadReports reporting;
     AssetLoad assetLoad;
     co_await assetLoad.run(assetName, bundleName);
     load(assetLoad.result());

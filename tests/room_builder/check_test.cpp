@@ -1,6 +1,5 @@
-#include <nlohmann/json.hpp>
-
 #include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
 
 #include "room_builder/real_kit.h"
 #include "rooms/markers.h"

@@ -11,9 +11,10 @@ using namespace quillo::roomtool;
 
 namespace {
 
-const std::map<RoomRule, std::string> kRuleNames{
-    {RoomRule::Pieces, "pieces"}, {RoomRule::Corners, "corners"}, {RoomRule::Markers, "markers"},
-    {RoomRule::Names, "names"}};
+const std::map<RoomRule, std::string> kRuleNames{{RoomRule::Pieces, "pieces"},
+                                                 {RoomRule::Corners, "corners"},
+                                                 {RoomRule::Markers, "markers"},
+                                                 {RoomRule::Names, "names"}};
 
 struct Options {
     std::string kit = "assets/rooms-kit";
@@ -102,9 +103,10 @@ int main(int argc, char** argv) try {
     build->add_option("folder", options.output, "A folder of the builder's own")->required();
     build->callback([&] { updateFolder(options.output, Catalogue(options.kit).files()); });
 
-    CLI::App* check = app.add_subcommand("check", "Checks that no piece stands in more than two rooms, that items, "
-                                                  "markers and price tags keep clear of the HUD and of each other, "
-                                                  "and that no shipped item name is gone");
+    CLI::App* check = app.add_subcommand("check",
+                                         "Checks that no piece stands in more than two rooms, that items, "
+                                         "markers and price tags keep clear of the HUD and of each other, "
+                                         "and that no shipped item name is gone");
     check->add_option("--shipped", options.shipped, "The names of the items that have shipped, by room");
     std::vector<std::string> ruleNames;
     for (const auto& [rule, name] : kRuleNames) ruleNames.push_back(name);

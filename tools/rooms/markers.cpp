@@ -28,7 +28,8 @@ bool clearOfHud(const Box& box) {
 }
 
 bool wellClearOfHud(const Box& box) {
-    return std::ranges::none_of(kHudParts, [&](const HudPart& part) { return part.box.overlaps(box.grown(kHudMargin)); });
+    return std::ranges::none_of(kHudParts,
+                                [&](const HudPart& part) { return part.box.overlaps(box.grown(kHudMargin)); });
 }
 
 /// The point with the lowest cost, of those at which a box of this size is clear of the HUD.

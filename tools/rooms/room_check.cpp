@@ -63,8 +63,9 @@ void checkPieces(std::span<const Room> rooms, std::vector<RoomProblem>& problems
     }
     for (const auto& [piece, names] : roomsOfPiece) {
         if (names.size() <= kMostRoomsOfAPiece) continue;
-        problems.push_back({RoomRule::Pieces, fmt::format("the piece \"{}\" stands in {} rooms, more than {}: {}", piece, names.size(),
-                                       kMostRoomsOfAPiece, fmt::join(names, ", "))});
+        problems.push_back(
+            {RoomRule::Pieces, fmt::format("the piece \"{}\" stands in {} rooms, more than {}: {}", piece, names.size(),
+                                           kMostRoomsOfAPiece, fmt::join(names, ", "))});
     }
 }
 
@@ -104,10 +105,10 @@ void checkMarkers(const Room& room, std::vector<RoomProblem>& problems) {
             const Item& other = room.items[j];
             if (const double apart = gap(marker, Box::around(other.marker, kMarkerSize)); apart < kHudMargin) {
                 problems.push_back(
-                    {RoomRule::Markers, fmt::format("{}: the markers of \"{}\" and \"{}\" stand {:.0f} apart, closer "
-                                                    "than {}",
-                                                    fileOf(room), item.design->name, other.design->name, apart,
-                                                    kHudMargin)});
+                    {RoomRule::Markers,
+                     fmt::format("{}: the markers of \"{}\" and \"{}\" stand {:.0f} apart, closer "
+                                 "than {}",
+                                 fileOf(room), item.design->name, other.design->name, apart, kHudMargin)});
             }
         }
     }
@@ -116,9 +117,10 @@ void checkMarkers(const Room& room, std::vector<RoomProblem>& problems) {
 void checkNames(const Room& room, const std::set<std::string>& shipped, std::vector<RoomProblem>& problems) {
     for (const std::string& name : shipped) {
         if (room.design.find(name)) continue;
-        problems.push_back({RoomRule::Names, fmt::format("{}: the item \"{}\" has shipped, and stored games may hold it; "
-                                                         "keep its name with \"name\"",
-                                                         fileOf(room), name)});
+        problems.push_back(
+            {RoomRule::Names, fmt::format("{}: the item \"{}\" has shipped, and stored games may hold it; "
+                                          "keep its name with \"name\"",
+                                          fileOf(room), name)});
     }
 }
 
@@ -159,8 +161,8 @@ std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNa
     }
     for (const auto& [name, items] : shipped) {
         if (std::ranges::any_of(rooms, [&](const Room& room) { return room.design.name == name; })) continue;
-        problems.push_back({RoomRule::Names, fmt::format("the room \"{}\" has shipped with {} items, and is gone", name,
-                                                         items.size())});
+        problems.push_back({RoomRule::Names,
+                            fmt::format("the room \"{}\" has shipped with {} items, and is gone", name, items.size())});
     }
     return problems;
 }

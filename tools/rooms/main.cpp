@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <cstdio>
 #include <future>
 
 #include "rooms/catalogue.h"
@@ -86,6 +87,7 @@ void checkAll(const Catalogue& catalogue, const Options& options) {
         fmt::print("{}{}\n", reported(problem.rule) ? "(reported) " : "", problem.text);
         faults += !reported(problem.rule);
     }
+    std::fflush(stdout);
     if (faults > 0) throw std::runtime_error(fmt::format("{} faults in {} rooms", faults, rooms.size()));
     fmt::print("{} rooms pass{}\n", rooms.size(),
                problems.empty() ? "" : fmt::format(", with {} problems only reported", problems.size()));

@@ -53,7 +53,8 @@ void Kit::addPiece(const Element& symbol) {
 
     const double diameter = 2 * symbol.number("radius");
     const std::vector<double> footprint = symbol.numbers("footprint", {diameter, diameter});
-    Piece piece{.title = std::string(symbol.text("title")),
+    Piece piece{.id = std::string(symbol.text("id")),
+                .title = std::string(symbol.text("title")),
                 .name = std::string(symbol.text("name", symbol.text("title"))),
                 .mount = mount->second,
                 .footprint = {footprint[0], footprint[1]},

@@ -15,6 +15,8 @@ enum class Mount { Walls, Floor, Hung, Flat, Standing, Ceiling };
 
 /// A piece of furniture or decor in its three designs.
 struct Piece {
+    /// Its id in the kit.
+    std::string id;
     /// Its English name on the price tag.
     std::string title;
     /// What its item is called in a layout, unless the room says otherwise.

@@ -1,12 +1,20 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <future>
+
 #include "rooms/catalogue.h"
 #include "rooms/contact_sheet.h"
+#include "rooms/room_check.h"
 
 using namespace quillo::roomtool;
 
 namespace {
+
+const std::map<RoomRule, std::string> kRuleNames{{RoomRule::Pieces, "pieces"},
+                                                 {RoomRule::Corners, "corners"},
+                                                 {RoomRule::Markers, "markers"},
+                                                 {RoomRule::Names, "names"}};
 
 struct Options {
     std::string kit = "assets/rooms-kit";
@@ -16,6 +24,9 @@ struct Options {
     int columns = 2;
     int width = 0;
     bool marked = false;
+    std::string shipped;
+    std::vector<std::string> reportOnly;
+    bool printNames = false;
 
     double widthOr(int usual) const { return width > 0 ? width : usual; }
 };
@@ -52,6 +63,34 @@ void previewClients(const Catalogue& catalogue, const Options& options) {
     sheet.savePng(options.output);
 }
 
+/// Prints what keeps the rooms from passing; fails if anything does but what the options only report.
+void checkAll(const Catalogue& catalogue, const Options& options) {
+    std::vector<std::future<Room>> jobs;
+    for (const RoomDesign& design : catalogue.designs) {
+        jobs.push_back(std::async(std::launch::async, [&] { return Room(design, catalogue.kit); }));
+    }
+    std::vector<Room> rooms;
+    rooms.reserve(jobs.size());
+    for (auto& job : jobs) rooms.push_back(job.get());
+    if (options.printNames) {
+        fmt::print("{}", writeShippedNames(rooms));
+        return;
+    }
+    const ShippedNames shipped = options.shipped.empty() ? ShippedNames{} : readShippedNames(options.shipped);
+    const std::vector<RoomProblem> problems = checkRooms(rooms, shipped);
+    const auto reported = [&](RoomRule rule) {
+        return std::ranges::find(options.reportOnly, kRuleNames.at(rule)) != options.reportOnly.end();
+    };
+    size_t faults = 0;
+    for (const RoomProblem& problem : problems) {
+        fmt::print("{}{}\n", reported(problem.rule) ? "(reported) " : "", problem.text);
+        faults += !reported(problem.rule);
+    }
+    if (faults > 0) throw std::runtime_error(fmt::format("{} faults in {} rooms", faults, rooms.size()));
+    fmt::print("{} rooms pass{}\n", rooms.size(),
+               problems.empty() ? "" : fmt::format(", with {} problems only reported", problems.size()));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -63,6 +102,19 @@ int main(int argc, char** argv) try {
     CLI::App* build = app.add_subcommand("build", "Writes definitions, layouts and pictures for the baker");
     build->add_option("folder", options.output, "A folder of the builder's own")->required();
     build->callback([&] { updateFolder(options.output, Catalogue(options.kit).files()); });
+
+    CLI::App* check = app.add_subcommand("check",
+                                         "Checks that no piece stands in more than two rooms, that items, "
+                                         "markers and price tags keep clear of the HUD and of each other, "
+                                         "and that no shipped item name is gone");
+    check->add_option("--shipped", options.shipped, "The names of the items that have shipped, by room");
+    std::vector<std::string> ruleNames;
+    for (const auto& [rule, name] : kRuleNames) ruleNames.push_back(name);
+    check->add_option("--report-only", options.reportOnly, "Rules whose faults are printed but do not fail")
+        ->delimiter(',')
+        ->check(CLI::IsMember(ruleNames));
+    check->add_flag("--print-names", options.printNames, "Prints the rooms' item names in the form --shipped reads");
+    check->callback([&] { checkAll(Catalogue(options.kit), options); });
 
     const auto addPreview = [&](const char* name, const char* purpose, void (*draw)(const Catalogue&, const Options&)) {
         CLI::App* command = app.add_subcommand(name, purpose);

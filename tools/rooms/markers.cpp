@@ -11,7 +11,7 @@
 namespace quillo::roomtool {
 namespace {
 
-constexpr Point kMarkerSize{140, 140}, kTagSize{430, 236}, kFingerSize{24, 24};
+constexpr Point kFingerSize{24, 24};
 constexpr double kTagRise = 200, kSearchStep = 16;
 /// Inside the meters along the top and the buttons down both sides.
 constexpr Box kFreeArea{{230, 190}, {2330, 1430}};
@@ -19,8 +19,17 @@ constexpr Box kHudCorners[]{{{0, 1200}, {560, 1440}}, {{2000, 1200}, {2560, 1440
 /// Where the markers of the two items that are everywhere would rather be.
 constexpr Point kWallSpot{620, 420}, kFloorSpot{900, 1240};
 
+/// What a place costs that leaves less than the margin to a HUD part or to another marker: only taken when there
+/// is no other.
+constexpr double kCostOfCrowding = 4000;
+
 bool clearOfHud(const Box& box) {
     return kFreeArea.holds(box) && std::ranges::none_of(kHudCorners, [&](const Box& b) { return b.overlaps(box); });
+}
+
+bool wellClearOfHud(const Box& box) {
+    return std::ranges::none_of(kHudParts,
+                                [&](const HudPart& part) { return part.box.overlaps(box.grown(kHudMargin)); });
 }
 
 /// The point with the lowest cost, of those at which a box of this size is clear of the HUD.
@@ -79,8 +88,9 @@ Point placeTag(const Item& item, std::span<const Item> items) {
     constexpr double kCostOfHiding = 150;
     const Point wanted = item.marker - Point(0, kTagRise);
     const auto costAt = [&](Point point) -> std::optional<double> {
-        double cost =
-            glm::distance(point, wanted) + std::abs(point.x - wanted.x) + 2 * glm::distance(point, item.marker);
+        double cost = glm::distance(point, wanted) + std::abs(point.x - wanted.x) +
+                      2 * glm::distance(point, item.marker) +
+                      (wellClearOfHud(Box::around(point, kTagSize)) ? 0 : kCostOfCrowding);
         for (const Item& other : items) {
             if (!Box::around(point, kTagSize).overlaps(Box::around(other.marker, kMarkerSize))) continue;
             if (&other == &item) return std::nullopt;
@@ -88,8 +98,9 @@ Point placeTag(const Item& item, std::span<const Item> items) {
         }
         return cost;
     };
-    return item.design->marker && clearOfHud(Box::around(wanted, kTagSize)) ? wanted
-                                                                            : cheapest(kTagSize, costAt).value();
+    const Box above = Box::around(wanted, kTagSize);
+    return item.design->marker && clearOfHud(above) && wellClearOfHud(above) ? wanted
+                                                                             : cheapest(kTagSize, costAt).value();
 }
 
 }  // namespace
@@ -97,9 +108,9 @@ Point placeTag(const Item& item, std::span<const Item> items) {
 void placeMarkers(std::vector<Item>& items, const std::string& file) {
     constexpr double kCostOfMissing = 160, kCostOfMissingShell = 2000;
     std::vector<Box> taken;
-    const auto isFree = [&](Point point) {
-        return std::ranges::none_of(taken,
-                                    [&](const Box& box) { return box.overlaps(Box::around(point, kMarkerSize)); });
+    const auto isFree = [&](Point point, double margin = 0) {
+        const Box marker = Box::around(point, kMarkerSize).grown(margin);
+        return std::ranges::none_of(taken, [&](const Box& box) { return box.overlaps(marker); });
     };
     const auto fail = [&](const Item& item, std::string_view problem) {
         return ContentError(file, fmt::format("\"{}\" {}", item.design->name, problem));
@@ -121,8 +132,10 @@ void placeMarkers(std::vector<Item>& items, const std::string& file) {
             const double penalty = item.design->piece->mount <= Mount::Floor ? kCostOfMissingShell : kCostOfMissing;
             const auto marker = cheapest(kMarkerSize, [&](Point point) -> std::optional<double> {
                 if (!isFree(point)) return std::nullopt;
+                const bool roomy = isFree(point, kHudMargin) && wellClearOfHud(Box::around(point, kMarkerSize));
                 return glm::distance(point, middle) +
-                       (exposure.shows(Box::around(point, kMarkerSize / 3.0)) ? 0 : penalty);
+                       (exposure.shows(Box::around(point, kMarkerSize / 3.0)) ? 0 : penalty) +
+                       (roomy ? 0 : kCostOfCrowding);
             });
             if (!marker) throw fail(item, "has no room for its marker");
             item.marker = *marker;

@@ -121,7 +121,7 @@ Figures trips() {
     constexpr int kTrips = 200;
     constexpr int kRoomsBeforeALargeBundle = 8;
     constexpr double kMemoryAboveFloor = 150;
-    constexpr double kGrowthPercent = 5;
+    constexpr double kGrowthPercent = 2;
     const Floor floor = measureFloor();
     Session game(fullBoard("o"));
     engine::mixer().openDevice();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "engine/base/memory.h"
 #include "engine/input/input.h"
 #include "engine/resources/registry.h"
 #include "engine/resources/resources.h"
@@ -27,6 +28,7 @@ Engine::Engine(std::vector<std::string> resourceFolders, std::uint64_t seed)
     : random_(seed), presentationRandom_(seed ^ kPresentationSalt) {
     if (theEngine) throw std::logic_error("only one engine can run at a time");
     theEngine = this;
+    shareAllocatorPools();
     perRun<BuiltInResources>().resources = std::make_shared<Resources>(Resources::folders(std::move(resourceFolders)));
     registerEngineComponents(perRun<ComponentRegistry>());
 }

@@ -15,6 +15,7 @@
 #include "core/widgets/quillo_radial_progress_bar.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/base/memory.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
@@ -231,7 +232,10 @@ void QuilloRoomRoot::UnloadCurrentRoom() {
     stuffSelectionSecond->Hide();
     std::exchange(roomInstance, nullptr)->destroy();
     // Its pictures are in use until the end of this frame.
-    engine::after(*this, 0, [] { engine::resources().releaseUnused(); });
+    engine::after(*this, 0, [] {
+        engine::resources().releaseUnused();
+        engine::giveBackFreedMemory();
+    });
 }
 
 void QuilloRoomRoot::ShowUI() {

@@ -1,4 +1,9 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <fstream>
+#include <memory>
 
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
@@ -172,6 +177,37 @@ TEST_F(Scene, AChangeReportsItsBeginningOnceAndItsEnd) {
     EXPECT_THAT(shares, ElementsAre(0));
     frames();
     EXPECT_THAT(shares, ElementsAre(0, 1));
+}
+
+/// In MiB, what this process has in memory.
+double residentMebibytes() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+TEST_F(Scene, ALoadGivesBackTheMemoryThatTheOldSceneFreed) {
+    files.write("scenes/one.json", "{}");
+    // Blocks this small come from the allocator's pool. The last one, still held, keeps the others from the pool's
+    // end, which the allocator would give back by itself.
+    constexpr std::size_t kBlocks = 8192;
+    constexpr std::size_t kBlockBytes = 4096;
+    constexpr double kFreedMebibytes = static_cast<double>(kBlocks * kBlockBytes) / (1 << 20);
+    std::vector<std::unique_ptr<char[]>> blocks(kBlocks);
+    for (auto& block : blocks) {
+        block.reset(new char[kBlockBytes]);
+        std::memset(block.get(), 1, kBlockBytes);
+    }
+    const std::unique_ptr<char[]> held = std::move(blocks.back());
+    blocks.clear();
+
+    const double before = residentMebibytes();
+    stage().loadScene("one");
+    frames(2);
+    // Under the sanitizers, the allocator is theirs.
+    if (!kSanitized) EXPECT_GT(before - residentMebibytes(), kFreedMebibytes * 3 / 4);
+    EXPECT_EQ(held[0], 1);
 }
 
 TEST_F(Scene, CollidersAreHitInTreeOrder) {

@@ -1,5 +1,6 @@
 #include "engine/scene/stage.h"
 
+#include "engine/base/memory.h"
 #include "engine/resources/resources.h"
 
 namespace quillo::engine {
@@ -129,6 +130,8 @@ void Stage::replaceScene(const std::string& name) {
     sceneLoaded(name);
     lateUpdate();
     resources().releaseUnused();
+    // What the old scene freed lies scattered among what the new one holds, where the allocator would keep it.
+    giveBackFreedMemory();
 }
 
 }  // namespace quillo::engine

@@ -194,7 +194,7 @@ Figures boards() {
     constexpr int kRandomBoards = 300;
     constexpr int kCascades = 20;
     constexpr int kMostDrawCalls = 30;
-    constexpr double kUndrawnMilliseconds = 5;
+    constexpr double kUndrawnMilliseconds = 2;  // 500 times real time
     constexpr CellRC kFirstBooster{4, 5};
 
     std::size_t drawCalls = 0;

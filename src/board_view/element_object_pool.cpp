@@ -1,7 +1,5 @@
 #include "board_view/element_object_pool.h"
 
-#include <algorithm>
-
 #include "board_view/elements/element_view_abstract.h"
 #include "core/util/resource_instance_provider.h"
 
@@ -65,11 +63,6 @@ constexpr Row kTemplates[] = {
 };
 
 }  // namespace
-
-std::string_view ElementObjectPool::templateName(ElementType type) {
-    const auto row = std::ranges::find(kTemplates, type, &Row::first);
-    return row == std::end(kTemplates) ? "" : row->second;
-}
 
 void ElementObjectPool::Init(engine::Node& owner) {
     store = &owner.createChild("Pooled Views");

@@ -15,9 +15,6 @@ class ElementViewAbstract;
 /// Keeps the views of each kind of element for reuse. The nodes belong to the scene.
 class ElementObjectPool {
 public:
-    /// The template that shows a kind, in the folder "prefab"; empty for a kind that is never on the board.
-    static std::string_view templateName(ElementType type);
-
     /// Makes a pool for every kind. Waiting views lie inactive below `owner`.
     void Init(engine::Node& owner);
     /// The view that has waited longest, or a new one, at rest at the parent's origin. Null for a kind with no pool or

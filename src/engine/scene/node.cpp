@@ -203,10 +203,6 @@ Rect Node::rect() const {
     return {-pivot_ * extent, (Vec2(1) - pivot_) * extent};
 }
 
-void Node::setPivot(Vec2 pivot) {
-    if (std::exchange(pivot_, pivot) != pivot) moved();
-}
-
 void Node::setAnchors(const Rect& anchors) {
     if (std::exchange(anchors_, anchors) != anchors) moved();
 }

@@ -102,7 +102,6 @@ public:
     /// In the node's own units.
     Rect rect() const;
     Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 pivot);
     Rect anchors() const { return anchors_; }
     void setAnchors(const Rect& anchors);
     /// The pivot's offset from its anchor.

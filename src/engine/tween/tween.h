@@ -109,7 +109,6 @@ Tween moveY(Node& node, float to, float seconds);
 Tween moveLocal(Node& node, Vec2 to, float seconds);
 Tween moveLocalX(Node& node, float to, float seconds);
 Tween moveLocalY(Node& node, float to, float seconds);
-Tween moveAnchored(Node& node, Vec2 to, float seconds);
 Tween scale(Node& node, Vec2 to, float seconds);
 Tween scale(Node& node, float to, float seconds);
 Tween resize(Node& node, Vec2 to, float seconds);

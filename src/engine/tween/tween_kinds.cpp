@@ -164,10 +164,6 @@ Tween moveLocalY(Node& node, float to, float seconds) {
     return moveAlong(1, node, &Node::localPosition, &Node::setLocalPosition, to, seconds);
 }
 
-Tween moveAnchored(Node& node, Vec2 to, float seconds) {
-    return animate(node, &Node::anchoredPosition, &Node::setAnchoredPosition, seconds, towards(to));
-}
-
 Tween scale(Node& node, Vec2 to, float seconds) {
     return animate<Node, Vec2>(node, &Node::localScale, &Node::setLocalScale, seconds, towards(to));
 }

@@ -1,6 +1,7 @@
 #include "board_view/grid_view.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/element_route_map.h"
 #include "board_view/quillo_cell_view.h"
@@ -104,6 +105,79 @@ void GridView::createCells(const std::vector<CellData>& cells) {
 
 bool GridView::hasCell(CellRC rc) const {
     return rc.IsValid() && rc.row < rowCount && rc.column < columnCount && cellExists[rc.row * columnCount + rc.column];
+}
+
+void GridView::trimToCells(ElementViewAbstract& view) {
+    if (std::ranges::find(trimmedViews, &view, [](const auto& handle) { return handle.get(); }) == trimmedViews.end()) {
+        trimmedViews.emplace_back(&view);
+    }
+    cutToCells(view);
+}
+
+void GridView::stopTrimming(ElementViewAbstract& view) {
+    std::erase_if(trimmedViews, [&view](const auto& handle) { return handle.get() == &view; });
+    view.node().setCut({});
+}
+
+void GridView::onLateUpdate() {
+    std::erase_if(trimmedViews, [](const auto& handle) { return !handle; });
+    for (const auto& view : trimmedViews) cutToCells(*view);
+}
+
+// The cells that the view may reach, row by row, as runs of cells that exist; a run under one of the same columns
+// joins it, so that a fall down a column is one rectangle. Past the cells it may reach nothing is trimmed.
+void GridView::cutToCells(ElementViewAbstract& view) {
+    // Of a cell, past the footprint: the landing's punch and a picture larger than its cell.
+    constexpr float kReach = 0.25f;
+    constexpr float kFar = 1e5f;
+    const Vec2 topRight = node().toLocal(view.node().worldPosition()) + kCell / 2.0f;
+    const Vec2 footprint = Vec2(view.shownData.size.width, view.shownData.size.height) * kCell;
+    const engine::Rect reach{topRight - footprint - kReach * kCell, topRight + kReach * kCell};
+    const Vec2 half = Vec2(columnCount, rowCount) / 2.0f;
+    const auto columnAt = [&](float x) { return static_cast<int>(std::floor(x / kCell.x + half.x)); };
+    const auto rowAt = [&](float y) { return static_cast<int>(std::floor(half.y - y / kCell.y)); };
+    const auto left = [&](int column) { return (static_cast<float>(column) - half.x) * kCell.x; };
+    const auto top = [&](int row) { return (half.y - static_cast<float>(row)) * kCell.y; };
+    const int firstColumn = columnAt(reach.min.x);
+    const int lastColumn = columnAt(reach.max.x);
+    const int firstRow = rowAt(reach.max.y);
+    const int lastRow = rowAt(reach.min.y);
+
+    bool whole = true;
+    for (int row = firstRow; row <= lastRow && whole; ++row) {
+        for (int column = firstColumn; column <= lastColumn && whole; ++column) whole = hasCell({row, column});
+    }
+    if (whole) return view.node().setCut({});
+
+    cutParts.clear();
+    // The parts that the runs of the row above ended in, and of this row.
+    std::vector<std::size_t> above, below;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        below.clear();
+        const float bottom = row == lastRow ? -kFar : top(row + 1);
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!hasCell({row, column})) continue;
+            const int first = column;
+            while (column < lastColumn && hasCell({row, column + 1})) ++column;
+            const float from = first == firstColumn ? -kFar : left(first);
+            const float to = column == lastColumn ? kFar : left(column + 1);
+            const auto same = std::ranges::find_if(above, [&](std::size_t index) {
+                return cutParts[index].min.x == from && cutParts[index].max.x == to;
+            });
+            if (same != above.end()) {
+                cutParts[*same].min.y = bottom;
+                below.push_back(*same);
+            } else {
+                below.push_back(cutParts.size());
+                cutParts.push_back({{from, bottom}, {to, row == firstRow ? kFar : top(row)}});
+            }
+        }
+        std::swap(above, below);
+    }
+    if (cutParts.empty()) cutParts.push_back({});  // an empty rectangle, which shows nothing
+    const engine::Affine boardToParent = view.node().parent()->worldTransform().inverse() * node().worldTransform();
+    for (engine::Rect& part : cutParts) part = boardToParent.bounds(part);
+    view.node().setCutParts(cutParts);
 }
 
 Vec2 GridView::convertToLocalPosition(int row, int column) const {

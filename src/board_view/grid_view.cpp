@@ -161,9 +161,8 @@ void GridView::cutToCells(ElementViewAbstract& view) {
             while (column < lastColumn && hasCell({row, column + 1})) ++column;
             const float from = first == firstColumn ? -kFar : left(first);
             const float to = column == lastColumn ? kFar : left(column + 1);
-            const auto same = std::ranges::find_if(above, [&](std::size_t index) {
-                return cutParts[index].min.x == from && cutParts[index].max.x == to;
-            });
+            const auto same = std::ranges::find_if(
+                above, [&](std::size_t index) { return cutParts[index].min.x == from && cutParts[index].max.x == to; });
             if (same != above.end()) {
                 cutParts[*same].min.y = bottom;
                 below.push_back(*same);

@@ -255,7 +255,8 @@ TEST_F(Ui, ACutOfSeveralPartsShowsTheirUnionOnceAndMeetsTheCutAboveIt) {
             const auto corners = list.verticesOf(list.shapes()[shape]);
             for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
                 area += std::abs(cross(corners[i + 1].position - corners[i].position,
-                                       corners[i + 2].position - corners[i].position)) / 2;
+                                       corners[i + 2].position - corners[i].position)) /
+                        2;
             }
         }
         return area;

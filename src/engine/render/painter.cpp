@@ -1,8 +1,8 @@
 #include "engine/render/painter.h"
 
-#include <algorithm>
-
 #include <glm/common.hpp>
+
+#include <algorithm>
 
 #include "engine/render/graphic.h"
 #include "engine/scene/canvas.h"
@@ -61,8 +61,9 @@ void Painter::cutBy(const Node& node, Item& item) {
         for (std::size_t i = 0; i < std::max<std::size_t>(above, 1); ++i) {
             const Rect shared = inheritedPart(i).intersection(mine);
             if (shared.empty()) continue;
-            around = cutParts_.size() == first ? shared
-                                               : Rect{glm::min(around.min, shared.min), glm::max(around.max, shared.max)};
+            around = cutParts_.size() == first
+                         ? shared
+                         : Rect{glm::min(around.min, shared.min), glm::max(around.max, shared.max)};
             cutParts_.push_back(shared);
         }
     }

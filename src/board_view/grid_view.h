@@ -234,6 +234,7 @@ private:
     std::vector<bool> cellExists;  ///< Row by row.
     std::vector<engine::Handle<ElementViewAbstract>> trimmedViews;
     std::vector<engine::Rect> cutParts;
+    std::vector<float> cutEdgesX, cutEdgesY;
     int matchSFXIndex = 0;
     bool gridIsEnabled = true;
     engine::Handle<ElementViewAbstract> touchedElementView;

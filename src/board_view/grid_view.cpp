@@ -183,7 +183,9 @@ void GridView::cutToCells(ElementViewAbstract& view) {
 
     cutParts.clear();
     // The parts that the runs of the band above ended in, and of this band.
-    std::vector<std::size_t> above, below;
+    std::vector<std::size_t>& above = cutPartsAbove;
+    std::vector<std::size_t>& below = cutPartsBelow;
+    above.clear();
     for (std::size_t band = 0; band + 1 < cutEdgesY.size(); ++band) {
         const float upper = cutEdgesY[band];
         const float lower = cutEdgesY[band + 1];

@@ -235,6 +235,7 @@ private:
     std::vector<engine::Handle<ElementViewAbstract>> trimmedViews;
     std::vector<engine::Rect> cutParts;
     std::vector<float> cutEdgesX, cutEdgesY;
+    std::vector<std::size_t> cutPartsAbove, cutPartsBelow;
     int matchSFXIndex = 0;
     bool gridIsEnabled = true;
     engine::Handle<ElementViewAbstract> touchedElementView;

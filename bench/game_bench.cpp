@@ -136,7 +136,7 @@ Figures trips() {
 
     std::vector<double> there, back, memory, heap;
     for (int trip = 0; trip <= kTrips; ++trip) {
-        QuilloRoomRoot::instance->player->SetLives(Player::kMaxLives);
+        engine::stage().find<QuilloRoomRoot>()->player->SetLives(Player::kMaxLives);
         tap("OnLevelPlayClick");
         there.push_back(changeOfScreen(game, [&] { game->tap("OnPlay"); }));
         game->play(bot::Strategy::Greedy, 1);
@@ -165,7 +165,7 @@ Figures rooms() {
     game.enterRoom(QuilloConst::ROOMCOUNT);
     game.draw();
     const auto open = [&](int room) {
-        return changeOfScreen(game, [&] { QuilloRoomRoot::instance->LoadRoom(room, true); });
+        return changeOfScreen(game, [&] { engine::stage().find<QuilloRoomRoot>()->LoadRoom(room, true); });
     };
     for (int room = 1; room <= QuilloConst::ROOMCOUNT; ++room) open(room);  // fills the cache
 

@@ -18,7 +18,10 @@ constexpr std::string_view kRoomKitFolder = "rooms-kit";
 constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
 /// Names how a bundle's pictures are packed; a new name bakes every bundle again.
-constexpr std::string_view kBundlePacking = "png-small-2";
+constexpr std::string_view kBundlePacking = "png-palette-1";
+/// How close a bundle's picture in 256 colours must come to the picture, from 0 to 100. Rooms drawn at this mark and
+/// at full colour cannot be told apart in the game's window; a picture that needs more keeps all its colours.
+constexpr int kLeastPaletteQuality = 90;
 
 std::string digestOf(const SourceList& sources) {
     std::string all;
@@ -97,9 +100,15 @@ Job atlasJob(const fs::path& folder, const SourceList& sheets, const Sources& so
     return {folder / "*.svg", digest, folder, [=, &cache] { return cache.get(digest, make); }};
 }
 
-/// A bundle's picture as small as it can be without losing a pixel, since players download it.
+/// A bundle's picture as small as it can be without a loss that shows, since players download it.
 std::string packedForDownload(const std::string& png, const Cache& cache) {
-    const auto make = [&] { return Files{{"png", Bitmap::fromPng(png).toPng(PngPacking::Small)}}; };
+    const auto make = [&] {
+        const Bitmap bitmap = Bitmap::fromPng(png);
+        std::string small = bitmap.toPng(PngPacking::Small);
+        if (auto fewer = bitmap.toPalettePng(kLeastPaletteQuality); fewer && fewer->size() < small.size())
+            small = std::move(*fewer);
+        return Files{{"png", std::move(small)}};
+    };
     return cache.get(fmt::format("{} {}", kBundlePacking, md5(png)), make).at("png");
 }
 

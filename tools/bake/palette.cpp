@@ -48,7 +48,8 @@ std::optional<std::string> Bitmap::toPalettePng(int leastQuality) const {
     const std::vector<std::uint8_t> input = straight(*this);
     Quantiser quantiser;
     liq_set_quality(quantiser.attributes, leastQuality, 100);
-    liq_set_speed(quantiser.attributes, 3);
+    // Slower settings take twice as long for a palette that hardly differs.
+    liq_set_speed(quantiser.attributes, 6);
     quantiser.image = liq_image_create_rgba(quantiser.attributes, input.data(), width, height, 0);
     if (!quantiser.image) fail("a picture of {} x {} cannot be quantised", width, height);
     if (liq_image_quantize(quantiser.image, quantiser.attributes, &quantiser.result) != LIQ_OK) return std::nullopt;

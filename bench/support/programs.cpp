@@ -5,8 +5,8 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <filesystem>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/base/temp_folder.h"
@@ -62,7 +62,8 @@ CleanBake bakeFromNothing() {
         if (std::system(command.c_str()) != 0) throw std::runtime_error("the bake failed");
     };
     CleanBake result{.seconds = millisecondsOf(bake) / 1000};
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(out.path()) / "content/Pondavel")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(out.path()) / "content/Pondavel")) {
         if (entry.path().filename().string().starts_with("room-set-")) result.bundles.push_back(entry.file_size());
     }
     return result;

@@ -40,7 +40,9 @@ std::vector<std::uint8_t> straight(const Bitmap& bitmap) {
     return bytes;
 }
 
-std::uint8_t premultiplied(unsigned value, unsigned alpha) { return std::uint8_t((value * alpha + 127) / 255); }
+std::uint8_t premultiplied(unsigned value, unsigned alpha) {
+    return std::uint8_t((value * alpha + 127) / 255);
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ std::optional<std::string> Bitmap::toPalettePng(int leastQuality) const {
     int translucent = 0;  // entries up to the last that is not opaque
     for (unsigned i = 0; i < palette.count; ++i) {
         const liq_color& entry = palette.entries[i];
-        colours[i] = {premultiplied(entry.r, entry.a), premultiplied(entry.g, entry.a), premultiplied(entry.b, entry.a)};
+        colours[i] = {premultiplied(entry.r, entry.a), premultiplied(entry.g, entry.a),
+                      premultiplied(entry.b, entry.a)};
         alphas[i] = entry.a;
         if (entry.a != 0xff) translucent = int(i) + 1;
     }

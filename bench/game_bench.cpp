@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <numeric>
 
 #include "core/loading/loading_view.h"
 #include "core/player/player.h"
@@ -268,7 +269,14 @@ Figures still() {
 
 Figures bake() {
     constexpr double kLimitSeconds = 180;
-    return {{"a clean bake of all assets", secondsToBake(), "s", kLimitSeconds}};
+    // What players download: no set that a slow line cannot bring, and half of the 111 MB that the sets once held.
+    constexpr double kLargestSetMegabytes = 5, kAllSetsMegabytes = 55.5;
+    const CleanBake baked = bakeFromNothing();
+    const auto megabytes = [](std::uintmax_t bytes) { return double(bytes) / 1e6; };
+    return {{"a clean bake of all assets", baked.seconds, "s", kLimitSeconds},
+            {"the room sets, all together", megabytes(std::reduce(baked.bundles.begin(), baked.bundles.end())), "MB",
+             kAllSetsMegabytes},
+            {"the largest room set", megabytes(std::ranges::max(baked.bundles)), "MB", kLargestSetMegabytes}};
 }
 
 void print(const Figure& figure) {

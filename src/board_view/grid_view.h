@@ -55,6 +55,10 @@ public:
     CellRC ConvertToCell(Vec2 point) const;
     /// False for a hole, and outside the board.
     bool hasCell(CellRC rc) const;
+    /// Until `stopTrimming`, a view shows only over the cells of the board: it slides in from under the frame, behind
+    /// a hole and past a notch's corner, and never over the room. Its cut follows it at the end of each frame.
+    void trimToCells(ElementViewAbstract& view);
+    void stopTrimming(ElementViewAbstract& view);
     static float TransformMoveDuration(float secondsPerUnit, Vec2 start, Vec2 end);
     static ElementPhysicalLocation GetLocation(CellHolder holder) {
         return holder.rc == CellRC::Undefined ? ElementPhysicalLocation::AIR : ElementPhysicalLocation::GROUND;
@@ -180,7 +184,9 @@ private:
 
     void onCreate() override;
     void onUpdate() override;
+    void onLateUpdate() override;
     void onDisable() override;
+    void cutToCells(ElementViewAbstract& view);
     void fitToScreen();
     void createCells(const std::vector<CellData>& cells);
     /// The token's view. If there is none, that is logged under the name of the operation.
@@ -226,6 +232,9 @@ private:
     int rowCount = 0;
     int columnCount = 0;
     std::vector<bool> cellExists;  ///< Row by row.
+    std::vector<engine::Handle<ElementViewAbstract>> trimmedViews;
+    std::vector<engine::Rect> cutParts;
+    std::vector<float> cutEdgesX, cutEdgesY;
     int matchSFXIndex = 0;
     bool gridIsEnabled = true;
     engine::Handle<ElementViewAbstract> touchedElementView;

@@ -68,14 +68,7 @@ engine::Routine GridView::fall(ElementData element, RouteList route, bool isWate
         const CellRC start = route.front().rc;
         route.erase(route.begin());
         ElementViewAbstract* view = CreateElement(element, convertToPosition(start));
-        if (view && !hasCell(start) && !route.empty()) {
-            // A route may name only where it ends, so the way there is walked cell by cell.
-            const CellRC next = route.front().rc;
-            const CellRC step{std::clamp(next.row - start.row, -1, 1), 0};
-            CellRC entry = start;
-            while (entry.row != next.row && !hasCell(entry)) entry = entry + step;
-            view->enterThrough(entry);
-        }
+        if (view && !hasCell(start)) view->enterBoard();
     }
     co_await engine::nextFrame();
     if (ElementViewAbstract* view = viewOrReport(element.token, "onElementMoved"))

@@ -171,11 +171,16 @@ TEST_F(GridViewTest, ARouteHopsAcrossAnUndefinedHolderAndAWaterTrackIsSlower) {
     EXPECT_LT(distanceTo({1, 3}), kClose);
 }
 
-// Every piece that is drawn, in the board's units, as far as its rectangle, cut and clip let it show.
-std::vector<engine::Rect> shownPieces() {
+// Every piece that is drawn, in the board's units, as far as its rectangle, cut and clip let it show; with it, the
+// piece's whole rectangle.
+struct ShownPiece {
+    engine::Rect shown;
+    engine::Rect whole;
+};
+std::vector<ShownPiece> shownPieces() {
     const engine::Node& grid = engine::stage().find<GridView>()->node();
     const engine::Affine worldToBoard = grid.worldTransform().inverse();
-    std::vector<engine::Rect> shown;
+    std::vector<ShownPiece> shown;
     engine::Painter painter;
     for (const engine::Painter::Item& item : painter.order()) {
         const engine::Node* node = &item.graphic->node();
@@ -183,50 +188,76 @@ std::vector<engine::Rect> shownPieces() {
         const auto* view = node ? node->get<ElementViewAbstract>() : nullptr;
         if (!view || view->isLeaving() || item.opacity <= 0 || item.graphic->alpha() <= 0) continue;
         const engine::Node& drawn = item.graphic->node();
-        const engine::Rect area =
-            drawn.worldTransform().bounds(drawn.rect()).intersection(item.cut).intersection(item.clip);
-        if (!area.empty()) shown.push_back(worldToBoard.bounds(area));
+        const engine::Rect whole = drawn.worldTransform().bounds(drawn.rect()).intersection(item.clip);
+        for (const engine::Rect& part : painter.cutOf(item)) {
+            const engine::Rect area = whole.intersection(part);
+            if (!area.empty()) shown.push_back({worldToBoard.bounds(area), worldToBoard.bounds(whole)});
+        }
     }
     return shown;
 }
 
-TEST_F(GridViewTest, NewPiecesShowOnlyOverTheCellsAndTheirFrame) {
+TEST_F(GridViewTest, MovingPiecesShowOnlyOverTheCellsAndTheirFrame) {
     // The frame's width past a cell's edge, and a little more.
     constexpr float kFrame = 40;
-    constexpr int kSamples = 5;
-    constexpr int kLargestSide = 11;
-    const auto onBoard = [](Vec2 point) {
-        for (int row = 0; row < kLargestSide; ++row) {
-            for (int column = 0; column < kLargestSide; ++column) {
-                const Vec2 offset = glm::abs(point - board().convertToLocalPosition(row, column));
-                const Vec2 reach = QuilloConst::GRID_CELL_SIZE / 2.0f + kFrame;
-                if (board().hasCell({row, column}) && offset.x <= reach.x && offset.y <= reach.y) return true;
-            }
-        }
-        return false;
+    constexpr int kSamples = 12;
+    const struct {
+        const char* why;
+        const char* cells;
+        const char* colors;  // few, where a board must not run out of moves
+    } boards[] = {
+        {"new pieces come in above columns that start a row down",
+         "_ .1 .2 _ .3 / .4 .5 .6 .2 .1 / .2 .3 .4 .5 .1 / .5 .6 .1 .2 .3 / .1 .2 .3 .4 .5", ""},
+        {"pieces fall across holes inside the board",
+         ".1 .2 .3 .1 .2 / .2 _ .1 _ .3 / .3 .1 .2 .3 .1 / .1 .2 _ .1 .2 / .1 .1 .2 .1 .3", "1,2,3"},
+        {"pieces roll past the corners of holes under stones",
+         ".1 u .2 u .3 / .2 _ .3 _ .1 / .3 .1 .2 .3 .1 / .1 .2 .3 .1 .2 / .1 .1 .2 .1 .3", "1,2,3"},
     };
-    // Columns that start a row down, above which new pieces start.
-    startBoard("_ .1 .2 _ .3 / .4 .5 .6 .2 .1 / .2 .3 .4 .5 .1 / .5 .6 .1 .2 .3 / .1 .2 .3 .4 .5");
-    int framesSeen = 0;
-    int entering = 0;
-    engine::Engine::current().frameEnded.subscribe(board(), [&] {
-        ++framesSeen;
-        for (const engine::Rect& piece : shownPieces()) {
+    for (const auto& [why, cells, colors] : boards) {
+        SCOPED_TRACE(why);
+        startLevel({.board = cells, .colors = colors});
+        const Vec2 half = Vec2(5, 5) / 2.0f;
+        const auto onBoard = [&](Vec2 point) {
+            const Vec2 place = Vec2(point.x, -point.y) / QuilloConst::GRID_CELL_SIZE + half;
+            const CellRC near{static_cast<int>(std::floor(place.y)), static_cast<int>(std::floor(place.x))};
+            for (int row = near.row - 1; row <= near.row + 1; ++row) {
+                for (int column = near.column - 1; column <= near.column + 1; ++column) {
+                    const Vec2 offset = glm::abs(point - board().convertToLocalPosition(row, column));
+                    const Vec2 reach = QuilloConst::GRID_CELL_SIZE / 2.0f + kFrame;
+                    if (board().hasCell({row, column}) && offset.x <= reach.x && offset.y <= reach.y) return true;
+                }
+            }
+            return false;
+        };
+        const auto samples = [&](const engine::Rect& area, auto&& each) {
             for (int i = 0; i < kSamples * kSamples; ++i) {
                 const Vec2 share = Vec2(i % kSamples, i / kSamples) / static_cast<float>(kSamples - 1);
-                const Vec2 point = glm::mix(piece.min + 1.0f, piece.max - 1.0f, share);
-                EXPECT_TRUE(onBoard(point))
-                    << "frame " << framesSeen << " shows a piece at " << point.x << ", " << point.y;
-                if (!onBoard(point)) return;
+                if (!each(glm::mix(area.min + 1.0f, area.max - 1.0f, share))) return;
             }
-        }
-        for (const ElementViewAbstract* view : board().node().getAllInChildren<ElementViewAbstract>()) {
-            entering += view->node().cut().has_value();
-        }
-    });
-    EXPECT_EQ(driver().play(bot::Strategy::Greedy, 4), 4);
-    EXPECT_GT(entering, 0) << "no piece came in";
-    EXPECT_THAT(scene().viewMismatches(), IsEmpty());
+        };
+        int framesSeen = 0;
+        int hidden = 0;
+        bool failed = false;
+        engine::Engine::current().frameEnded.subscribe(board(), [&] {
+            ++framesSeen;
+            for (const auto& [shown, whole] : shownPieces()) {
+                samples(shown, [&](Vec2 point) {
+                    if (onBoard(point)) return true;
+                    ADD_FAILURE() << "frame " << framesSeen << " shows a piece at " << point.x << ", " << point.y;
+                    failed = true;
+                    return false;
+                });
+                samples(whole, [&](Vec2 point) {
+                    hidden += !onBoard(point) && !shown.contains(point);
+                    return true;
+                });
+            }
+        });
+        EXPECT_EQ(driver().play(bot::Strategy::Greedy, 6), 6);
+        EXPECT_GT(hidden, 0) << "no piece passed a place off the board";
+        EXPECT_FALSE(failed);
+        EXPECT_THAT(scene().viewMismatches(), IsEmpty());
+    }
 }
 
 TEST_F(GridViewTest, ShuffledPiecesWaitInTheMiddleForTheResult) {

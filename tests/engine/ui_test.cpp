@@ -232,6 +232,42 @@ TEST_F(Ui, ACutTrimsShapesToItButKeepsThemInTheirBatch) {
     EXPECT_EQ(Batcher().gather(list, {Vec2(0), camera().screenSize}).size(), 1U);
 }
 
+TEST_F(Ui, ACutOfSeveralPartsShowsTheirUnionOnceAndMeetsTheCutAboveIt) {
+    show(R"({"name": "whole", "position": [0, -400], "size": [200, 200], "Image": {"sprite": "fx/glow"}},
+            {"name": "corner", "size": [200, 200], "Image": {"sprite": "fx/glow"}},
+            {"name": "holder", "position": [600, 0], "size": [200, 200], "children": [
+                {"name": "inner", "size": [200, 200], "Image": {"sprite": "fx/glow"}}]},
+            {"name": "gone", "position": [-600, 0], "size": [200, 200], "Image": {"sprite": "fx/glow"}})");
+    // All but the lower right quarter, in the parent's units.
+    const auto lShape = [](Vec2 at) {
+        return std::array{Rect{at + Vec2(-100, -100), at + Vec2(0, 100)}, Rect{at + Vec2(0, 0), at + Vec2(100, 100)}};
+    };
+    canvas->findBelow("corner")->setCutParts(lShape({0, 0}));
+    canvas->findBelow("holder")->setCutParts(lShape({600, 0}));
+    canvas->findBelow("inner")->setCut(Rect{{-1000, 0}, {1000, 1000}});
+    canvas->findBelow("gone")->setCutParts(std::array{Rect{{2000, 2000}, {2100, 2100}}, Rect{{3000, 0}, {3100, 100}}});
+
+    Painter painter;
+    const DrawList& list = painter.paint();
+    const auto areaOf = [&list](std::size_t first, std::size_t count) {
+        float area = 0;
+        for (std::size_t shape = first; shape < first + count; ++shape) {
+            const auto corners = list.verticesOf(list.shapes()[shape]);
+            for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+                area += std::abs(cross(corners[i + 1].position - corners[i].position,
+                                       corners[i + 2].position - corners[i].position)) /
+                        2;
+            }
+        }
+        return area;
+    };
+    ASSERT_EQ(list.shapes().size(), 5U) << "the whole one, two parts each of the others, and nothing of the gone one";
+    const float whole = areaOf(0, 1);
+    EXPECT_NEAR(areaOf(1, 2), whole * 3 / 4, 1) << "each part drawn once, none twice";
+    EXPECT_NEAR(areaOf(3, 2), whole / 2, 1) << "the upper half of the L: its upper quarters";
+    EXPECT_EQ(Batcher().gather(list, {Vec2(0), camera().screenSize}).size(), 1U);
+}
+
 TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {
     show(R"({"anchor": "stretch", "Image": {"color": "#0000ff"}},
             {"name": "glass", "size": [400, 400], "opacity": 0.5, "Mask": {}, "children": [{"size": [800, 800], "Image": {"color": "#ff0000"}}]},

@@ -19,8 +19,7 @@ void ElementViewAbstract::init(const ElementData& data) {
     holder = data.Holder();
     shownData = data;
     targetElementToken.invalidate();
-    entering = false;
-    node().setCut({});
+    if (gridView) gridView->stopTrimming(*this);
     leaving = false;
     node().setLocalScale(1);
 }
@@ -35,6 +34,11 @@ void ElementViewAbstract::report() {
 
 void ElementViewAbstract::onFinishDestroying() {
     gridView->CompleteElementRemove(this);
+}
+
+void ElementViewAbstract::markLeaving() {
+    leaving = true;
+    if (gridView) gridView->stopTrimming(*this);
 }
 
 void ElementViewAbstract::finishDestroyingAfter(float delay) {
@@ -62,6 +66,7 @@ void ElementViewAbstract::startMoving(const RouteList& route, bool isWaterTrack)
     constexpr float kHiddenMoveShare = 0.075f;
     const engine::Tween sequence = tween::sequence(*this);
     OnBeginMoving(sequence, isWaterTrack);
+    gridView->trimToCells(*this);
 
     Vec2 previous = node().worldPosition();
     bool teleport = false;
@@ -87,7 +92,7 @@ void ElementViewAbstract::startMoving(const RouteList& route, bool isWaterTrack)
 
     OnEndMovingJump(sequence, isWaterTrack);
     sequence.callback([this] {
-        if (std::exchange(entering, false)) node().setCut({});
+        gridView->stopTrimming(*this);
         OnCompleteMoving();
     });
 }
@@ -98,18 +103,8 @@ void ElementViewAbstract::OnEndMovingJump(const engine::Tween& sequence, bool is
     sequence.append(tween::punchPosition(node(), QuilloConst::JUMP_PUNCH, kLandingDuration, 1, 0).ease(Ease::InBack));
 }
 
-void ElementViewAbstract::enterThrough(CellRC cell) {
-    // Far enough to leave the other three sides open, yet small enough for a float to keep the edge exact.
-    constexpr float kFar = 1e5f;
-    const engine::Node& board = gridView->node();
-    const Vec2 center = gridView->convertToLocalPosition(cell);
-    const bool fromAbove = board.toLocal(node().worldPosition()).y > center.y;
-    const float edge = center.y + (fromAbove ? 0.5f : -0.5f) * QuilloConst::GRID_CELL_SIZE.y;
-    const engine::Rect inside =
-        fromAbove ? engine::Rect{Vec2(-kFar), Vec2(kFar, edge)} : engine::Rect{Vec2(-kFar, edge), Vec2(kFar)};
-    const engine::Affine boardToParent = node().parent()->worldTransform().inverse() * board.worldTransform();
-    node().setCut(boardToParent.bounds(inside));
-    entering = true;
+void ElementViewAbstract::enterBoard() {
+    gridView->trimToCells(*this);
 }
 
 bool ElementViewAbstract::TakeTouch(Vec2 touchPosition) const {

@@ -56,7 +56,8 @@ public:
     /// True if the view takes over its own removal and report; otherwise the board view destroys it.
     virtual bool Remove() { return false; }
     /// From now until the next `init` the view takes no touches, and stands for no element of the board.
-    void markLeaving() { leaving = true; }
+    /// A view that leaves may fly off the board, so it is no longer trimmed to the cells.
+    void markLeaving();
     bool isLeaving() const { return leaving; }
 
     /// Flies a node above the goal panel into a goal, which then counts it, and puts the node back under its parent.
@@ -70,9 +71,9 @@ public:
 
     /// Passes the cells in order, hopping across an undefined holder, and lands. Reports through OnCompleteMoving.
     void startMoving(const RouteList& route, bool isWaterTrack);
-    /// For a view that starts off the board: until its move ends, nothing of it shows on the near side of the edge
-    /// through which it comes into this cell, so it slides in from under the frame and never over the room.
-    void enterThrough(CellRC cell);
+    /// For a view that starts off the board: it shows only over the board's cells from now on, so that it slides in
+    /// from under the frame. Every move is trimmed so, until it ends.
+    void enterBoard();
 
     // Reactions, none of which reports.
 
@@ -119,7 +120,6 @@ private:
     friend class GridView;
 
     ElementChildData shownData;
-    bool entering = false;
     engine::Tween hintTween;
     bool hasHintPlaying = false;
     bool leaving = false;

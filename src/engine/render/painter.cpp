@@ -1,5 +1,7 @@
 #include "engine/render/painter.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 #include "engine/render/graphic.h"
@@ -10,6 +12,7 @@ namespace quillo::engine {
 
 const std::vector<Painter::Item>& Painter::order() {
     items_.clear();
+    cutParts_.clear();
     needsSorting_ = false;
     const Item top{nullptr, Camera::view(), Camera::view(), 1, 0, 0};
     visit(stage().root(), top);
@@ -22,10 +25,7 @@ const std::vector<Painter::Item>& Painter::order() {
 
 void Painter::visit(const Node& node, Item inherited) {
     inherited.opacity *= node.opacity_;
-    if (node.cut_) {
-        const Rect cut = node.parent_ ? node.parent_->worldTransform().bounds(*node.cut_) : *node.cut_;
-        inherited.cut = inherited.cut.intersection(cut);
-    }
+    if (node.hasCut()) cutBy(node, inherited);
     inherited.sortingOrder = node.sortingOrder_.value_or(inherited.sortingOrder);
     for (Graphic* graphic : node.graphics_) {
         if (!graphic->isLive()) continue;
@@ -42,6 +42,43 @@ void Painter::visit(const Node& node, Item inherited) {
     }
 }
 
+std::span<const Rect> Painter::cutOf(const Item& item) const {
+    if (item.cutParts == 1) return {&item.cut, 1};
+    return std::span(cutParts_).subspan(static_cast<std::size_t>(item.firstCutPart),
+                                        static_cast<std::size_t>(item.cutParts));
+}
+
+// Each part of the node's cut is met with each part of the cut above it; parts that do not overlap still do not.
+void Painter::cutBy(const Node& node, Item& item) {
+    const std::size_t first = cutParts_.size();
+    const std::size_t above = item.cutParts == 1 ? 0 : static_cast<std::size_t>(item.cutParts);
+    const auto inheritedPart = [&](std::size_t i) {
+        return above == 0 ? item.cut : cutParts_[static_cast<std::size_t>(item.firstCutPart) + i];
+    };
+    Rect around{Vec2(0), Vec2(0)};
+    for (const Rect& part : node.cut_) {
+        const Rect mine = node.parent_ ? node.parent_->worldTransform().bounds(part) : part;
+        for (std::size_t i = 0; i < std::max<std::size_t>(above, 1); ++i) {
+            const Rect shared = inheritedPart(i).intersection(mine);
+            if (shared.empty()) continue;
+            around = cutParts_.size() == first
+                         ? shared
+                         : Rect{glm::min(around.min, shared.min), glm::max(around.max, shared.max)};
+            cutParts_.push_back(shared);
+        }
+    }
+    const std::size_t count = cutParts_.size() - first;
+    item.cut = around;
+    item.firstCutPart = static_cast<int>(first);
+    item.cutParts = static_cast<int>(count);
+    // One part needs no list of its own; none leaves an empty rectangle, which shows nothing.
+    if (count <= 1) {
+        if (count == 1) item.cut = cutParts_.back();
+        cutParts_.resize(first);
+        item.cutParts = 1;
+    }
+}
+
 const DrawList& Painter::paint() {
     const Affine worldToScreen = camera().worldToScreen();
     list_.reset(worldToScreen);
@@ -53,11 +90,13 @@ const DrawList& Painter::paint() {
             continue;
         }
         if (std::exchange(clip, item.clip) != item.clip) list_.clip_ = worldToScreen.bounds(clip);
-        if (std::exchange(cut, item.cut) != item.cut) {
-            list_.cut_ = item.cut == Camera::view() ? DrawList::kNoCut : worldToScreen.bounds(cut);
-        }
         list_.opacity_ = item.opacity;
-        item.graphic->draw(list_);
+        for (const Rect& part : cutOf(item)) {
+            if (std::exchange(cut, part) != part) {
+                list_.cut_ = part == Camera::view() ? DrawList::kNoCut : worldToScreen.bounds(part);
+            }
+            item.graphic->draw(list_);
+        }
     }
     detail::pictureChanged = false;
     return list_;

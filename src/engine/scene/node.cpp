@@ -43,7 +43,13 @@ void Node::setOpacity(float opacity) {
 }
 
 void Node::setCut(std::optional<Rect> cut) {
-    if (std::exchange(cut_, cut) != cut && active_) detail::pictureChanged = true;
+    setCutParts(cut ? std::span<const Rect>(&*cut, 1) : std::span<const Rect>());
+}
+
+void Node::setCutParts(std::span<const Rect> parts) {
+    if (std::ranges::equal(cut_, parts)) return;
+    cut_.assign(parts.begin(), parts.end());
+    if (active_) detail::pictureChanged = true;
 }
 
 void Node::setSortingOrder(std::optional<int> order) {

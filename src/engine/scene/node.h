@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +39,13 @@ public:
     /// With an order, this subtree is drawn after everything of a lower one. The scene's own is 0.
     std::optional<int> sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(std::optional<int> order);
-    /// Trims what this node and everything below it draw to a rectangle in its parent's units. The trimming is done on
-    /// the shapes themselves, so unlike a clipping image it does not part them from their batches.
-    const std::optional<Rect>& cut() const { return cut_; }
+    /// Trims what this node and everything below it draw to a rectangle in its parent's units, or to a union of
+    /// rectangles that do not overlap (each shape is listed once for each of them). The trimming is done on the shapes
+    /// themselves, so unlike a clipping image it does not part them from their batches. No parts is no cut.
+    bool hasCut() const { return !cut_.empty(); }
+    std::span<const Rect> cut() const { return cut_; }
     void setCut(std::optional<Rect> cut);
+    void setCutParts(std::span<const Rect> parts);
 
     // The tree
 
@@ -188,7 +192,7 @@ private:
     Rect anchors_{Vec2(0.5f), Vec2(0.5f)};
     float opacity_ = 1;
     std::optional<int> sortingOrder_;
-    std::optional<Rect> cut_;
+    std::vector<Rect> cut_;
 
     mutable Affine world_;
     mutable bool stale_ = true;  // if set, it is set on every node below too

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <map>
+#include <numeric>
 
 #include "core/loading/loading_view.h"
 #include "core/player/player.h"
@@ -136,7 +137,7 @@ Figures trips() {
 
     std::vector<double> there, back, memory, heap;
     for (int trip = 0; trip <= kTrips; ++trip) {
-        QuilloRoomRoot::instance->player->SetLives(Player::kMaxLives);
+        engine::stage().find<QuilloRoomRoot>()->player->SetLives(Player::kMaxLives);
         tap("OnLevelPlayClick");
         there.push_back(changeOfScreen(game, [&] { game->tap("OnPlay"); }));
         game->play(bot::Strategy::Greedy, 1);
@@ -165,7 +166,7 @@ Figures rooms() {
     game.enterRoom(QuilloConst::ROOMCOUNT);
     game.draw();
     const auto open = [&](int room) {
-        return changeOfScreen(game, [&] { QuilloRoomRoot::instance->LoadRoom(room, true); });
+        return changeOfScreen(game, [&] { engine::stage().find<QuilloRoomRoot>()->LoadRoom(room, true); });
     };
     for (int room = 1; room <= QuilloConst::ROOMCOUNT; ++room) open(room);  // fills the cache
 
@@ -268,7 +269,14 @@ Figures still() {
 
 Figures bake() {
     constexpr double kLimitSeconds = 180;
-    return {{"a clean bake of all assets", secondsToBake(), "s", kLimitSeconds}};
+    // What players download: no set that a slow line cannot bring, and half of the 111 MB that the sets once held.
+    constexpr double kLargestSetMegabytes = 5, kAllSetsMegabytes = 55.5;
+    const CleanBake baked = bakeFromNothing();
+    const auto megabytes = [](std::uintmax_t bytes) { return double(bytes) / 1e6; };
+    return {{"a clean bake of all assets", baked.seconds, "s", kLimitSeconds},
+            {"the room sets, all together", megabytes(std::reduce(baked.bundles.begin(), baked.bundles.end())), "MB",
+             kAllSetsMegabytes},
+            {"the largest room set", megabytes(std::ranges::max(baked.bundles)), "MB", kLargestSetMegabytes}};
 }
 
 void print(const Figure& figure) {

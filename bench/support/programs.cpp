@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/base/temp_folder.h"
@@ -51,7 +52,7 @@ double millisecondsToFirstFrame(const std::string& program) {
     return milliseconds;
 }
 
-double secondsToBake() {
+CleanBake bakeFromNothing() {
     const engine::TempFolder out;
     const std::string command = fmt::format(
         "exec >/dev/null; '{0}' --kit '{2}/rooms-kit' build '{3}/rooms' && "
@@ -60,7 +61,12 @@ double secondsToBake() {
     const auto bake = [&] {
         if (std::system(command.c_str()) != 0) throw std::runtime_error("the bake failed");
     };
-    return millisecondsOf(bake) / 1000;
+    CleanBake result{.seconds = millisecondsOf(bake) / 1000};
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(out.path()) / "content/Pondavel")) {
+        if (entry.path().filename().string().starts_with("room-set-")) result.bundles.push_back(entry.file_size());
+    }
+    return result;
 }
 
 }  // namespace quillo

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "support/measure.h"
 
@@ -17,7 +19,14 @@ struct Floor {
 Floor measureFloor();
 /// From the launch until the first frame is on screen, with an empty data folder.
 double millisecondsToFirstFrame(const std::string& program);
+/// What a bake made for players to download.
+struct CleanBake {
+    double seconds = 0;
+    /// The room sets' files, in bytes.
+    std::vector<std::uintmax_t> bundles;
+};
+
 /// Builds the rooms and bakes every asset, with nothing cached.
-double secondsToBake();
+CleanBake bakeFromNothing();
 
 }  // namespace quillo

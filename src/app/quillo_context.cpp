@@ -18,6 +18,7 @@
 #include "online/server/refound_manager.h"
 #include "online/social/facebook_manager.h"
 #include "rooms/level_entry/level_escape_command.h"
+#include "rooms/open_room_scene.h"
 #include "rooms/shops/shop_bindings.h"
 
 namespace quillo {
@@ -37,7 +38,8 @@ void bindPlayerAndServices(engine::Container& container) {
     bindForTheRun<Player, PlayerLevelProgress, PlayerGems, PlayerBalances, PlayerLife, PlayerLifeTimer,
                   PlayerBoosterAsset>(container);
     bindForTheRun<StatsManager, DatabaseManager, RefoundManager, FacebookManager, LevelLogService>(container);
-    bindForTheRun<LoadSelfDataFromServerCommand, LoadFriendDataFromServerCommand>(container);
+    bindForTheRun<OpenRoomScene, LoadSelfDataFromServerCommand, LoadFriendDataFromServerCommand>(container);
+    container.alias<RoomScene, OpenRoomScene>().crossContext();
 }
 
 void QuilloContext::addCoreComponents() {

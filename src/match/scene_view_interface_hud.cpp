@@ -18,7 +18,6 @@
 #include "match/tutorial/tutorial_view.h"
 #include "rooms/bonus/quillo_bonus_room_bean_counter.h"
 #include "rooms/quillo_room_root.h"
-#include "rooms/shops/new_booster_shop_view.h"
 
 namespace quillo {
 namespace {
@@ -85,8 +84,7 @@ void SceneViewInterface::handBoosterSelected(BoosterType target, bool selected) 
 }
 
 void SceneViewInterface::showHandBoosterShop(BoosterType target) {
-    NewBoosterShopView::boosterType() = target;
-    popupCommand->Open(PopupType::NEW_BOOSTER_SHOP);
+    popupCommand->Open(PopupType::NEW_BOOSTER_SHOP, {.booster = target});
 }
 
 int SceneViewInterface::collectedBeans() const {

@@ -23,6 +23,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "online/cloud/quillo_firebase.h"
+#include "online/room_scene.h"
 #include "platform/text.h"
 #include "rooms/bonus/quillo_bonus_room.h"
 #include "rooms/decor/quillo_coins_fly_simple.h"
@@ -103,6 +104,7 @@ void QuilloRoomRoot::inject(engine::Injector& injector) {
     injector(playerGems);
     injector(playerBalances);
     injector(playerLife);
+    injector(roomScene);
 }
 
 void QuilloRoomRoot::onCreate() {
@@ -131,7 +133,7 @@ void QuilloRoomRoot::onCreate() {
 
 void QuilloRoomRoot::onStart() {
     engine::log::debug("Start");
-    QuilloFirebase::Initialize(*player);
+    QuilloFirebase::Initialize(*player, *roomScene);
     VoskUtil::Show(autoDeactivatingObjects);
 
     bgmRoom->setVolume(0);

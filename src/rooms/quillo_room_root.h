@@ -37,6 +37,7 @@ class QuilloSpetialOffer;
 class QuilloStuffBrowser;
 class QuilloStuffPriceLabel;
 class QuilloStuffSelectionSecond;
+class RoomScene;
 class QuilloStuffSetToggleView;
 class StatsManager;
 
@@ -211,6 +212,7 @@ private:
     PlayerGems* playerGems = nullptr;
     PlayerBalances* playerBalances = nullptr;
     PlayerLife* playerLife = nullptr;
+    RoomScene* roomScene = nullptr;  ///< for the run's services, which outlive the scene
 
     // Parts of the scene
     engine::Handle<engine::TextInput> levelInput;

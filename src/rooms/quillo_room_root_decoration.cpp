@@ -186,7 +186,6 @@ void QuilloRoomRoot::purchase(QuilloRoomStuffView& view) {
     view.SetPurchased(true);
     if (price > 0) {
         (player->*(IsBonusRoom() ? &Player::SetBeanAmount : &Player::SetCoins))(balance - price);
-        UpdatePlayerAssets();
         if (!view.IsStarStuff()) SetPlayerStuffCount(currRoom->name, ++PurchasedStuffCount);
     }
     if (currRoom->GetRoomNumber() == 1 && followsFirstItem(view)) {

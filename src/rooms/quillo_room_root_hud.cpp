@@ -100,7 +100,6 @@ void QuilloRoomRoot::UpdatePlayerAssets() {
 
 void QuilloRoomRoot::ResetCouponsAmount() {
     player->SetBeanAmount(0);
-    UpdatePlayerAssets();
 }
 
 // Infinite lives
@@ -227,7 +226,6 @@ void QuilloRoomRoot::ShowSPPopup() {
 void QuilloRoomRoot::addRateReward() {
     player->SetCoins(player->Coins() + kRateRewardCoins);
     player->SetGems(player->Gems() + kRateRewardGems);
-    UpdatePlayerAssets();
 }
 
 void QuilloRoomRoot::setRated() {

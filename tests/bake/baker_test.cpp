@@ -143,6 +143,76 @@ TEST(PngPacking, ADownloadedPictureIsSmallerYetTheSame) {
     EXPECT_LT(small.size(), quick.size() * 9 / 10);
 }
 
+/// Premultiplied, as cairo paints: a colour never exceeds its alpha.
+std::uint32_t pixelOf(std::uint32_t alpha, std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return alpha << 24 | (red * alpha / 255) << 16 | (green * alpha / 255) << 8 | blue * alpha / 255;
+}
+
+/// The largest difference of one channel between two pictures of the same size.
+int largestError(const Bitmap& a, const Bitmap& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            largest = std::max(largest, std::abs(int(a.pixels[i] >> shift & 0xff) - int(b.pixels[i] >> shift & 0xff)));
+        }
+    }
+    return largest;
+}
+
+TEST(PaletteFile, KeepsFlatArtExactShadesSoftArtCloselyAndRefusesNoise) {
+    const auto picture = [](auto colourAt) {
+        Bitmap bitmap(160, 100);
+        for (int y = 0; y < bitmap.height; ++y) {
+            for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = colourAt(x, y);
+        }
+        return bitmap;
+    };
+    // Few colours, some translucent and a clear margin, as a flat sprite has.
+    const Bitmap flat = picture([](int x, int y) {
+        if (x < 8) return 0u;
+        return pixelOf(x < 20 ? 0x60 : 0xff, (x / 30) * 36, (y / 20) * 30, 200);
+    });
+    // A wall: lit softly over a pattern, with a shadow that fades out.
+    const Bitmap soft = picture([](int x, int y) {
+        const std::uint32_t shade = 120 + (x + 2 * y) / 8 + ((x / 12 + y / 6) % 2) * 20;
+        return pixelOf(y < 90 ? 0xff : 0xff - (y - 90) * 25, shade, shade / 2, 40 + x / 6);
+    });
+    std::uint32_t seed = 1;
+    const Bitmap noise = picture([&](int, int) {
+        seed = seed * 1664525 + 1013904223;
+        return pixelOf(0xff, seed >> 24, seed >> 16 & 0xff, seed >> 8 & 0xff);
+    });
+
+    const auto flatFile = flat.toPalettePng(90);
+    ASSERT_TRUE(flatFile);
+    EXPECT_EQ(Bitmap::fromPng(*flatFile).pixels, flat.pixels);
+
+    const auto softFile = soft.toPalettePng(90);
+    ASSERT_TRUE(softFile);
+    const Bitmap softRead = Bitmap::fromPng(*softFile);
+    EXPECT_LE(largestError(softRead, soft), 12);
+    for (const std::uint32_t pixel : softRead.pixels) {
+        const std::uint32_t alpha = pixel >> 24;
+        ASSERT_TRUE((pixel >> 16 & 0xff) <= alpha && (pixel >> 8 & 0xff) <= alpha && (pixel & 0xff) <= alpha);
+    }
+
+    EXPECT_FALSE(noise.toPalettePng(90));
+}
+
+TEST_F(Baker, ABundlesFlatPictureComesInAPaletteThatReadsAsTheSame) {
+    const std::string art = svg(square("a", "#f00", 40) + square("b", "#08c", 40));
+    put("ui/a.svg", art);
+    put("bundles/set/room/a.svg", art);
+    ASSERT_THAT(bake().errors, IsEmpty());
+    // A bundle stores its pictures as they are, and this one holds one.
+    const std::string bundle = content("set");
+    const std::string packed = bundle.substr(bundle.find("\x89PNG"));
+    constexpr std::size_t kColourType = 25;
+    constexpr char kPalette = 3;
+    EXPECT_EQ(packed.at(kColourType), kPalette);
+    EXPECT_EQ(Bitmap::fromPng(packed).pixels, Bitmap::fromPng(readFile(resource("ui/atlas-0.png"))).pixels);
+}
+
 TEST_F(Baker, AnEffectStartsAtOnceAndMusicIsAsLongAsItsBars) {
     const std::string score = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nz2 CD|[Q:1/4=60] EF z2|\n";
     put("ping.abc", score);

@@ -14,8 +14,6 @@
 #include "online/cloud/cloud_records.h"
 #include "online/cloud/quillo_sync_request_popup_view.h"
 #include "rooms/bonus/bonus_room_schedule.h"
-#include "rooms/shops/booster_shop_view.h"
-#include "rooms/shops/new_booster_shop_view.h"
 #include "rooms/shops/popup_congrats_commands.h"
 #include "support/game/economy_test.h"
 #include "support/platform/loopback_server.h"
@@ -61,8 +59,8 @@ protected:
         }
     }
 
-    void seePopup(PopupType type, const std::string& variant = {}) {
-        open(type);
+    void seePopup(PopupType type, const std::string& variant = {}, const PopupArgument& argument = {}) {
+        open(type, argument);
         see(std::string(toString(type)) + variant, "wait 1");
         dismiss();
     }
@@ -98,14 +96,12 @@ protected:
             seePopup(type);
         }
         for (const BoosterType type : {BoosterType::HUMMER, BoosterType::BRUSH, BoosterType::BOWL}) {
-            BoosterShopView::boosterType() = NewBoosterShopView::boosterType() = type;
-            seePopup(BOOSTER_SHOP);
-            seePopup(NEW_BOOSTER_SHOP);
+            seePopup(BOOSTER_SHOP, {}, {.booster = type});
+            seePopup(NEW_BOOSTER_SHOP, {}, {.booster = type});
         }
         for (const BoosterType type : {BoosterType::PRE_LEVEL_SUPER_COLORS, BoosterType::PRE_LEVEL_STRIPE_BOMBS,
                                        BoosterType::PRE_LEVEL_EXTRA_MOVES}) {
-            NewBoosterShopView::boosterType() = type;
-            seePopup(PRE_BOOSTER_SHOP);
+            seePopup(PRE_BOOSTER_SHOP, {}, {.booster = type});
         }
         QuilloSyncRequestPopupView::Offer(bound<PopupCommand>(), player(), {.level = 1234, .coinsAmount = 56789});
         see("DRAVIK_SYNC_REQUEST", "settle");

@@ -36,7 +36,7 @@ constexpr const char* kPlainBoard =
 
 class BonusRoomTest : public EconomyTest {
 protected:
-    static QuilloRoomRoot& root() { return *QuilloRoomRoot::instance; }
+    static QuilloRoomRoot& root() { return *engine::stage().find<QuilloRoomRoot>(); }
     static RoomState state(const std::string& room = "br1") { return RoomProgress::GetRoomState(room); }
     static BonusRoomProgress progress() { return QuilloBonusRoom::Progress(); }
     static int floorVariant() { return RoomProgress::GetPlayerStuffVariant("br1", "Floor"); }

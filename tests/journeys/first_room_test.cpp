@@ -45,7 +45,7 @@ protected:
 
 private:
     static int level() { return platform::prefs().getInt("LastPlayedLevelNumber", 1); }
-    static bool hasArrived() { return QuilloRoomRoot::instance && root().CurrentRoom()->name == "2"; }
+    static bool hasArrived() { return engine::stage().find<QuilloRoomRoot>() && root().CurrentRoom()->name == "2"; }
 
     /// Coins come only with a level won for the first time.
     void checkPurse() {

@@ -1,7 +1,5 @@
 #include "engine/ui/label.h"
 #include "rooms/meters/gem_meter_view.h"
-#include "rooms/shops/booster_shop_view.h"
-#include "rooms/shops/new_booster_shop_view.h"
 #include "support/game/economy_test.h"
 #include "support/platform/loopback_server.h"
 
@@ -111,13 +109,22 @@ TEST_F(GemSpendingJourney, EachPreLevelBoosterIsBoughtAndChosenBeforeALevelOrARe
 TEST_F(GemSpendingJourney, TheThreeAmountShopSellsOnlyWhatThePlayerCanAfford) {
     run("set Gem 214");
     startShortLevel();
-    BoosterShopView::boosterType() = NewBoosterShopView::boosterType() = BoosterType::BRUSH;
     const Balances before = balances();
-    open(PopupType::BOOSTER_SHOP);
+    open(PopupType::BOOSTER_SHOP, {.booster = BoosterType::BRUSH});
     run("tap 215; settle");
     EXPECT_THAT(screen::popups(), ElementsAre("BOOSTER_SHOP", "GEM_SHOP"));
     run("tap OnCancel; settle; tap 115; settle");
     EXPECT_EQ(changeSince(before), (Balances{{"gems", -115}, {"BRUSH", 5}}));
+}
+
+TEST_F(GemSpendingJourney, ABoosterShopSellsTheKindItWasOpenedForThoughAnotherShopOpenedSince) {
+    run("set Gem 500");
+    startShortLevel();
+    const Balances before = balances();
+    open(PopupType::PRE_BOOSTER_SHOP, {.booster = BoosterType::PRE_LEVEL_EXTRA_MOVES});
+    open(PopupType::NEW_BOOSTER_SHOP, {.booster = BoosterType::BOWL});
+    run("tap OnCancel; settle; tap Buy; settle");
+    EXPECT_EQ(changeSince(before), (Balances{{"gems", -70}, {"PRE_LEVEL_EXTRA_MOVES", 3}}));
 }
 
 TEST_F(GemSpendingJourney, TheGemMeterCountsARiseUpUnlessADropOvertakesIt) {

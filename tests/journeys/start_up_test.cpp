@@ -1,5 +1,5 @@
 #include "board/elements/pieces/element_booster.h"
-#include "board/elements/pieces/simple_pieces.h"
+#include "board/elements/pieces/element_simple.h"
 #include "board/level/level_config.h"
 #include "core/player/player.h"
 #include "core/quillo_global.h"

@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include "engine/scene/stage.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "online/feedback/rate_us_view.h"
 #include "online/online_test.h"
@@ -24,6 +26,13 @@ protected:
 
     RateUsView& openRating() { return dynamic_cast<RateUsView&>(open(PopupType::RATE_US)); }
     std::pair<int, int> coinsAndGems() { return {player().Coins(), player().Gems()}; }
+    /// What the room's counters show.
+    static std::pair<int, int> shownCoinsAndGems() {
+        const auto shown = [](const char* counter) {
+            return std::stoi(engine::stage().root().findBelow(counter)->find("Amount")->get<engine::Label>()->text());
+        };
+        return {shown("Coins"), shown("Gems")};
+    }
 
     static constexpr std::pair kUnpaid{1000, 50};
     static constexpr std::pair kPaid{1500, 250};
@@ -40,8 +49,9 @@ TEST_F(FeedbackTest, PaysForARatingOnceHoweverOftenItIsTapped) {
 
     run("wait 1");
     EXPECT_EQ(coinsAndGems(), kPaid);
-    run("tap Okay; settle");
+    run("tap Okay; settle; wait 0.5");
     EXPECT_EQ(coinsAndGems(), kPaid);
+    EXPECT_EQ(shownCoinsAndGems(), kPaid);
 }
 
 TEST_F(FeedbackTest, PaysForARatingWhenThePopupClosesEarly) {

@@ -36,7 +36,7 @@ std::vector<std::string> roomNames() {
 /// Decorates a room as shipped, from its bundle if it has one, under the HUD of a player late in the game.
 class EveryRoomSweep : public GameTest, public testing::WithParamInterface<std::string> {
 protected:
-    static QuilloRoomRoot& root() { return *QuilloRoomRoot::instance; }
+    static QuilloRoomRoot& root() { return *engine::stage().find<QuilloRoomRoot>(); }
     static Player& player() { return *root().player; }
     static bool isBonus() { return GetParam().starts_with("br"); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ struct Bitmap {
     static Bitmap fromPng(std::string_view png);
     /// The colours stay premultiplied.
     std::string toPng(PngPacking packing = PngPacking::Quick) const;
+    /// At most 256 colours, dithered, packed as `PngPacking::Small`; nothing when so few would not pass for the
+    /// picture, which takes `leastQuality` from 0 to 100 (about 90 and up cannot be told apart from it when drawn).
+    std::optional<std::string> toPalettePng(int leastQuality) const;
 
     std::uint32_t& at(int x, int y) { return pixels[std::size_t(y) * width + x]; }
     std::uint32_t at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }

@@ -18,7 +18,10 @@ constexpr std::string_view kRoomKitFolder = "rooms-kit";
 constexpr const char* kSystemFontFolders[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
 
 /// Names how a bundle's pictures are packed; a new name bakes every bundle again.
-constexpr std::string_view kBundlePacking = "png-small-2";
+constexpr std::string_view kBundlePacking = "png-palette-2";
+/// How close a bundle's picture in 256 colours must come to the picture, from 0 to 100. Rooms drawn at this mark and
+/// at full colour cannot be told apart in the game's window; a picture that needs more keeps all its colours.
+constexpr int kLeastPaletteQuality = 90;
 
 std::string digestOf(const SourceList& sources) {
     std::string all;
@@ -97,9 +100,17 @@ Job atlasJob(const fs::path& folder, const SourceList& sheets, const Sources& so
     return {folder / "*.svg", digest, folder, [=, &cache] { return cache.get(digest, make); }};
 }
 
-/// A bundle's picture as small as it can be without losing a pixel, since players download it.
+/// A bundle's picture as small as it can be without a loss that shows, since players download it.
 std::string packedForDownload(const std::string& png, const Cache& cache) {
-    const auto make = [&] { return Files{{"png", Bitmap::fromPng(png).toPng(PngPacking::Small)}}; };
+    const auto make = [&] {
+        const Bitmap bitmap = Bitmap::fromPng(png);
+        std::optional<std::string> fewer = bitmap.toPalettePng(kLeastPaletteQuality);
+        // All colours packed hard take about two thirds of `png`, and long to pack: only a smooth picture, whose
+        // dithered palette packs badly, comes near.
+        if (fewer && fewer->size() < png.size() / 2) return Files{{"png", std::move(*fewer)}};
+        std::string small = bitmap.toPng(PngPacking::Small);
+        return Files{{"png", fewer && fewer->size() < small.size() ? std::move(*fewer) : std::move(small)}};
+    };
     return cache.get(fmt::format("{} {}", kBundlePacking, md5(png)), make).at("png");
 }
 

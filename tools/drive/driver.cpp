@@ -78,7 +78,7 @@ std::string Driver::busy() const {
     if (LoadingView::IsVisible() && !warned) return "the loading screen is up";
     // In the room, only a flight holds the shroud without a popup.
     const bool shrouded = QuilloShroudView::instance && QuilloShroudView::instance->GetVisible();
-    if (QuilloRoomRoot::instance && shrouded && !PopupView::first()) return "a flight is under way";
+    if (shrouded && !PopupView::first() && engine::stage().find<QuilloRoomRoot>()) return "a flight is under way";
     const auto match = MatchScene::current();
     return match ? match->busy() : "";
 }

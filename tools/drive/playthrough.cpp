@@ -36,8 +36,8 @@ void Playthrough::step() {
     const int before = progress();
     if (const auto popups = screen::popups(); !popups.empty()) {
         answer(popups.back());
-    } else if (QuilloRoomRoot::instance) {
-        decorate(*QuilloRoomRoot::instance);
+    } else if (QuilloRoomRoot* room = engine::stage().find<QuilloRoomRoot>()) {
+        decorate(*room);
     } else if (engine::stage().sceneName() == MatchGameRoot::SCENE) {
         driver.play();
         ++gamesPlayed;
@@ -72,7 +72,8 @@ void Playthrough::mustTap(std::initializer_list<std::string> targets) {
 
 void Playthrough::answer(const std::string& popup) {
     ++popupsSeen[popup];
-    if (popup == "DRAVIK_ROOM_COMPLETE") roomsFinished[QuilloRoomRoot::instance->CurrentRoom()->name] = nextLevel();
+    if (popup == "DRAVIK_ROOM_COMPLETE")
+        roomsFinished[engine::stage().find<QuilloRoomRoot>()->CurrentRoom()->name] = nextLevel();
     if (popup == "LIFE_SHOP") driver.clock.advance(Player::kLifeRefillPeriod);
     // Lives come back in the room.
     if (popup == "LEVEL_DETAIL_MATCH" && platform::prefs().getInt(Player::PLAYER_PREFS_LIFE) == 0)

@@ -16,8 +16,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-/// Pixels to a canvas unit. They keep all of a room's pictures under 40 MB.
-constexpr double kShellScale = 0.5, kFurnitureScale = 0.625, kListScale = 0.5, kShroudScale = 0.0625;
+/// Pixels to a canvas unit. The game is played in a window of 1280 x 720, half the canvas, so that a room's pictures
+/// are kept at the size they are drawn at; more would only make its bundle larger. A browser's slot shows a preview at
+/// 1.5 times its 138 units, about 104 pixels.
+constexpr double kShellScale = 0.5, kFurnitureScale = 0.5, kListScale = 0.5, kShroudScale = 0.0625,
+                 kPreviewScale = 0.75;
 constexpr Box kPreview{{0, 0}, {144, 144}}, kListPicture{{0, 0}, {1200, 675}};
 constexpr Point kPortraitSize{256, 256}, kHouseSize{200, 200};
 /// What the browser shows of the walls and the floor.
@@ -135,7 +138,7 @@ struct Writer {
             files[root + spriteFolder + id + "/art.svg"] =
                 svgFile("", fmt::format("{}<g id=\"art\">\n{}</g>", picture.definitionsText(), picture.body),
                         symbol("picture", box, scale, fitted(kArt, box, box)) +
-                            symbol("preview", kPreview, 1, preview(kArt, picture, mount)));
+                            symbol("preview", kPreview, kPreviewScale, preview(kArt, picture, mount)));
             view["preview"][fmt::format("variant{}", variant + 1)] = spriteFolder + id + "/preview";
             Json points;
             for (const Point point : item.colliders[variant]) points.push_back(position(point));

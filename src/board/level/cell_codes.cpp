@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "board/board.h"
+#include "board/elements/blockers/element_recharging_abstract.h"
+#include "board/elements/blockers/element_torch.h"
 #include "board/elements/containers/quillo_element_bookshelf.h"
-#include "board/elements/cycles/element_spider.h"
-#include "board/elements/cycles/element_torch.h"
-#include "board/elements/cycles/recharging_elements.h"
+#include "board/elements/creatures/element_spider.h"
 #include "board/level/pattern_table.h"
 #include "board/mechanics/mechanics.h"
 

@@ -1,7 +1,7 @@
 #include "board/mechanics/mechanic_kakapo_feather.h"
 
 #include "board/board.h"
-#include "board/elements/travellers/climbers.h"
+#include "board/elements/creatures/element_kakapo.h"
 #include "board/mechanics/climbing.h"
 #include "engine/base/random.h"
 

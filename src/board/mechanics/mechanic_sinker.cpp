@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "board/board.h"
-#include "board/elements/travellers/sinkers.h"
+#include "board/elements/creatures/element_sinker_abstract.h"
 
 namespace quillo {
 

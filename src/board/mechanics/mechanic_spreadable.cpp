@@ -1,7 +1,7 @@
 #include "board/mechanics/mechanic_spreadable.h"
 
 #include "board/board.h"
-#include "board/elements/spreaders/element_spreadable.h"
+#include "board/elements/spreaders/element_spreadable_abstract.h"
 #include "engine/base/random.h"
 
 namespace quillo {

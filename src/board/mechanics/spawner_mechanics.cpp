@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/elements/containers/dispensers.h"
+#include "board/elements/containers/element_dispenser_abstract.h"
 #include "engine/base/random.h"
 
 namespace quillo {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "board/board.h"
-#include "board/elements/cycles/element_spider.h"
-#include "board/elements/cycles/element_torch.h"
-#include "board/elements/pieces/element_color_changing.h"
+#include "board/elements/blockers/element_torch.h"
+#include "board/elements/creatures/element_color_changing.h"
+#include "board/elements/creatures/element_spider.h"
 #include "engine/base/random.h"
 
 namespace quillo {

@@ -18,12 +18,17 @@ public:
         return static_cast<T*>(create(popupType, [](PopupView* popup) { return dynamic_cast<T*>(popup) != nullptr; }));
     }
 
-    /// Makes a popup and shows it through PopupView::ShowOnOpen.
+    /// Makes a popup and shows it through PopupView::ShowOnOpen, which is handed the argument.
+    template <class T = PopupView>
+    T* Open(PopupType popupType, const PopupArgument& argument, engine::Callback onShown = {}) {
+        T* popup = Create<T>(popupType);
+        if (popup) static_cast<PopupView*>(popup)->ShowOnOpen(*player, argument, std::move(onShown));
+        return popup;
+    }
+
     template <class T = PopupView>
     T* Open(PopupType popupType, engine::Callback onShown = {}) {
-        T* popup = Create<T>(popupType);
-        if (popup) static_cast<PopupView*>(popup)->ShowOnOpen(*player, std::move(onShown));
-        return popup;
+        return Open<T>(popupType, PopupArgument{}, std::move(onShown));
     }
 
     /// The node tagged "MainCanvas", if the scene has one.

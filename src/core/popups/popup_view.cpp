@@ -143,7 +143,7 @@ Vec2 PopupView::restingPosition() const {
     }
 }
 
-void PopupView::ShowOnOpen(Player& /*player*/, engine::Callback onShown) {
+void PopupView::ShowOnOpen(Player& /*player*/, const PopupArgument& /*argument*/, engine::Callback onShown) {
     Show(std::move(onShown));
 }
 

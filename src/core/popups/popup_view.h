@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/booster_type.h"
 #include "core/popups/popup_type.h"
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
@@ -24,6 +25,11 @@ public:
     virtual void ExecutePendingAnimationIfAny() = 0;
 };
 
+/// What the one who opens a popup hands to it. Only the booster shops read it: the kind that they sell.
+struct PopupArgument {
+    BoosterType booster = BoosterType::NONE;
+};
+
 /// A screen above the scene: it slides in over the shroud, and slides out once, ignoring its buttons from then on.
 /// Template field: `alignType` (ONE by default). Handler: `OnCancel`.
 ///
@@ -44,8 +50,9 @@ public:
     /// Runs when PopupCommand has made the popup, before it is shown.
     virtual void init();
 
-    /// How PopupCommand::Open shows the popup. One that needs the player's data fills itself in here.
-    virtual void ShowOnOpen(Player& player, engine::Callback onShown);
+    /// How PopupCommand::Open shows the popup. One that needs the player's data or the opener's argument fills itself
+    /// in here.
+    virtual void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown);
 
     virtual void Show(engine::Callback callback = {});
 

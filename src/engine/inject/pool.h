@@ -45,7 +45,6 @@ public:
     }
 
     const std::vector<Item>& all() const { return all_; }
-    std::size_t availableCount() const { return available_.size(); }
     void clear() {
         available_.clear();
         all_.clear();

@@ -209,10 +209,6 @@ Rect Node::rect() const {
     return {-pivot_ * extent, (Vec2(1) - pivot_) * extent};
 }
 
-void Node::setAnchors(const Rect& anchors) {
-    if (std::exchange(anchors_, anchors) != anchors) moved();
-}
-
 void Node::setAnchoredPosition(Vec2 position) {
     if (std::exchange(anchoredPosition_, position) != position) moved();
 }

@@ -107,7 +107,6 @@ public:
     Rect rect() const;
     Vec2 pivot() const { return pivot_; }
     Rect anchors() const { return anchors_; }
-    void setAnchors(const Rect& anchors);
     /// The pivot's offset from its anchor.
     Vec2 anchoredPosition() const { return anchoredPosition_; }
     void setAnchoredPosition(Vec2 position);

@@ -130,10 +130,6 @@ bool Tween::active() const {
     return state_ && state_->alive();
 }
 
-bool Tween::playing() const {
-    return active() && !state_->paused && !state_->finished();
-}
-
 float Tween::duration() const {
     return state_ ? state_->duration() : 0;
 }

@@ -82,7 +82,6 @@ public:
 
     /// Neither killed nor, unless it is kept, complete.
     bool active() const;
-    bool playing() const;
     /// With all its loops and without its delay.
     float duration() const;
     /// Holds a routine until the tween is complete or dead.
@@ -111,12 +110,10 @@ Tween moveLocalX(Node& node, float to, float seconds);
 Tween moveLocalY(Node& node, float to, float seconds);
 Tween scale(Node& node, Vec2 to, float seconds);
 Tween scale(Node& node, float to, float seconds);
-Tween resize(Node& node, Vec2 to, float seconds);
 /// The local rotation; it turns by the plain difference, which may be more than a full turn.
 Tween rotate(Node& node, float toDegrees, float seconds);
 /// The opacity of the node and everything below it.
 Tween fade(Node& node, float to, float seconds);
-Tween fade(Graphic& graphic, float to, float seconds);
 Tween color(Graphic& graphic, Color to, float seconds);
 Tween fill(Image& image, float to, float seconds);
 Tween volume(AudioSource& source, float to, float seconds);
@@ -125,7 +122,6 @@ Tween volume(AudioSource& source, float to, float seconds);
 /// `elasticity`, from 0 to 1, is how far it swings to the other side. The ease shapes each swing.
 Tween punchPosition(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tween punchScale(Node& node, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween punchRotation(Node& node, float degrees, float seconds, int vibrato = 10, float elasticity = 1);
 
 /// Hops to a world point in arcs that rise `height` above the straight line. Linear unless an ease is set.
 Tween jump(Node& node, Vec2 to, float height, int jumps, float seconds);

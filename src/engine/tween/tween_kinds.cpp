@@ -172,20 +172,12 @@ Tween scale(Node& node, float to, float seconds) {
     return scale(node, Vec2(to), seconds);
 }
 
-Tween resize(Node& node, Vec2 to, float seconds) {
-    return animate(node, &Node::size, &Node::setSize, seconds, towards(to));
-}
-
 Tween rotate(Node& node, float toDegrees, float seconds) {
     return animate(node, &Node::localRotation, &Node::setLocalRotation, seconds, towards(toDegrees));
 }
 
 Tween fade(Node& node, float to, float seconds) {
     return animate(node, &Node::opacity, &Node::setOpacity, seconds, towards(to));
-}
-
-Tween fade(Graphic& graphic, float to, float seconds) {
-    return animate(graphic, &Graphic::alpha, &Graphic::setAlpha, seconds, towards(to));
 }
 
 Tween color(Graphic& graphic, Color to, float seconds) {
@@ -208,11 +200,6 @@ Tween punchPosition(Node& node, Vec2 punch, float seconds, int vibrato, float el
 Tween punchScale(Node& node, Vec2 punch, float seconds, int vibrato, float elasticity) {
     return animate<Node, Vec2>(node, &Node::localScale, &Node::setLocalScale, seconds,
                                swinging(punch, seconds, vibrato, elasticity));
-}
-
-Tween punchRotation(Node& node, float degrees, float seconds, int vibrato, float elasticity) {
-    return animate(node, &Node::localRotation, &Node::setLocalRotation, seconds,
-                   swinging(degrees, seconds, vibrato, elasticity));
 }
 
 Tween jump(Node& node, Vec2 to, float height, int jumps, float seconds) {

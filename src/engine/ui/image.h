@@ -20,11 +20,9 @@ public:
     void setSprite(const SpriteRef& sprite) { change(sprite_, sprite); }
     /// Gives the node the sprite's own size.
     void fitToSprite();
-    void setPreserveAspect(bool preserve) { change(preserveAspect_, preserve); }
     bool grey() const { return grey_; }
     void setGrey(bool grey) { change(grey_, grey); }
 
-    void setFill(Fill fill) { change(fill_, fill); }
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount);
     /// 0 fills from the left, from the bottom, or clockwise from the top; 1 the other way.

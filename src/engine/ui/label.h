@@ -27,7 +27,6 @@ public:
     bool setFont(const std::string& path);
     const TextStyle& style() const { return style_; }
     void setStyle(const TextStyle& style);
-    void setOutlineColor(Color color) { change(outlineColor_, color); }
 
     /// Where each character is, in the node's own units.
     const TextLayout& layout() const;

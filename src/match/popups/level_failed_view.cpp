@@ -50,7 +50,7 @@ void LevelFailedView::describe(engine::Fields& fields) {
     fields.handler("OnQuit", this, &LevelFailedView::OnQuit);
 }
 
-void LevelFailedView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
+void LevelFailedView::ShowOnOpen(Player& player, const PopupArgument& /*argument*/, engine::Callback /*onShown*/) {
     levelEscapeCommand->Execute();
     Show(player.LevelNumber, player.Lives());
 }

@@ -22,7 +22,7 @@ public:
     void inject(engine::Injector& in) override;
     void describe(engine::Fields& fields) override;
 
-    void ShowOnOpen(Player& player, engine::Callback onShown) override;
+    void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
     using PopupView::Show;
     void Show(int levelNumber, int life);
     /// Every way out of it leaves the scene, so it brings up the loading screen.

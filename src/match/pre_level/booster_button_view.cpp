@@ -5,7 +5,6 @@
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"
 #include "match/pre_level/pre_level_booster_enable_command.h"
-#include "rooms/shops/new_booster_shop_view.h"
 
 namespace quillo {
 
@@ -29,8 +28,7 @@ void BoosterButtonView::onCreate() {
 
 void BoosterButtonView::OnClick() {
     if (chosen || amount > 0) return choose(!chosen);
-    NewBoosterShopView::boosterType() = boosterType;
-    popupCommand->Open(PopupType::PRE_BOOSTER_SHOP);
+    popupCommand->Open(PopupType::PRE_BOOSTER_SHOP, {.booster = boosterType});
 }
 
 void BoosterButtonView::Lock() {

@@ -14,7 +14,6 @@
 #include "platform/adverts.h"
 #include "platform/analytics.h"
 #include "rooms/level_entry/level_detail_view.h"
-#include "rooms/quillo_room_root.h"
 #include "rooms/rewards/daily_bonus_day_view.h"
 #include "rooms/shops/life_shop_view.h"
 #include "rooms/shops/popup_congrats_commands.h"
@@ -121,7 +120,6 @@ bool RewardedVideoAdBtn::grantDailyGems() {
     player->SetGems(saturatedSum(player->Gems(), kDailyGems));
     popupDismissCommand->Execute(true);
     popupADCongratsCommand->OpenDayAD();
-    if (QuilloRoomRoot* room = QuilloRoomRoot::instance) room->SetGemsAmount(player->Gems());
     return true;
 }
 

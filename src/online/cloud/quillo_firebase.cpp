@@ -4,9 +4,10 @@
 #include "engine/engine.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/stage.h"
+#include "online/room_scene.h"
 #include "platform/social.h"
 #include "rooms/bonus/quillo_bonus_room.h"
-#include "rooms/quillo_room_root.h"
+#include "rooms/model/room_progress.h"
 
 namespace quillo {
 namespace {
@@ -34,11 +35,12 @@ engine::Routine awaitTask(std::function<bool()> isFinished, engine::Callback con
 
 }  // namespace
 
-void QuilloFirebase::Initialize(Player& player) {
+void QuilloFirebase::Initialize(Player& player, RoomScene& roomScene) {
     if (instance) return;
     engine::Node& node = engine::stage().persistentRoot().createChild("My Firebase");
     instance = &node.add<QuilloFirebase>();
     instance->player = &player;
+    instance->roomScene = &roomScene;
 }
 
 bool& QuilloFirebase::BackgroudSyncIsEnabled() {
@@ -92,7 +94,7 @@ void QuilloFirebase::LoadGameState(const GameState& state, engine::Callback call
 }
 
 void QuilloFirebase::RestartRoom() {
-    if (QuilloRoomRoot::instance) QuilloRoomRoot::instance->Restart();
+    if (instance) instance->roomScene->Restart();
 }
 
 void QuilloFirebase::SyncGameState(engine::Callback onLoadingComplete, engine::Callback onSavingComplete) {

@@ -11,6 +11,7 @@
 namespace quillo {
 
 class Player;
+class RoomScene;
 
 /// Decides between a cloud copy of the player's progress and the device's, and applies the former.
 ///
@@ -22,7 +23,7 @@ public:
     using Room = CloudRoom;
 
     /// Creates the one instance, which lives for the rest of the run. Later calls do nothing.
-    static void Initialize(Player& player);
+    static void Initialize(Player& player, RoomScene& roomScene);
     static QuilloFirebase* Instance() { return instance; }
 
     /// While it is set, the game is saved when it loses the focus or ends, and synchronised when it is back.
@@ -66,6 +67,7 @@ private:
     void setRunning(bool running);
 
     Player* player = nullptr;
+    RoomScene* roomScene = nullptr;
     bool applicationIsRunning = true;
 };
 

@@ -8,7 +8,7 @@
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "online/feedback/quillo_rate_us_util.h"
-#include "rooms/quillo_room_root.h"
+#include "online/room_scene.h"
 
 namespace quillo {
 namespace {
@@ -21,6 +21,7 @@ constexpr float kRewardDelay = 1;
 void RateUsView::inject(engine::Injector& injector) {
     PopupView::inject(injector);
     injector(statsManager);
+    injector(roomScene);
 }
 
 void RateUsView::describe(engine::Fields& fields) {
@@ -52,11 +53,11 @@ int RateUsView::ProbabilityRandomRumber(std::span<const int> weights) {
 }
 
 void RateUsView::OnRateUs() {
-    if (stage != Stage::Asking || !QuilloRoomRoot::instance) return;
+    if (stage != Stage::Asking || !roomScene->isOpen()) return;
     stage = Stage::RewardDue;
     statsManager->logRate(randomRate);
     engine::startRoutine(*this, QuilloRateUsUtil::OpenAndroidReview());
-    QuilloRoomRoot::instance->setRated();
+    roomScene->setRated();
     engine::after(*this, kRewardDelay, [this] { ShowWord(); });
 }
 
@@ -79,9 +80,9 @@ void RateUsView::onDestroy() {
 }
 
 void RateUsView::payIfDue() {
-    if (stage != Stage::RewardDue || !QuilloRoomRoot::instance) return;
+    if (stage != Stage::RewardDue || !roomScene->isOpen()) return;
     stage = Stage::Paid;
-    QuilloRoomRoot::instance->addRateReward();
+    roomScene->addRateReward();
 }
 
 }  // namespace quillo

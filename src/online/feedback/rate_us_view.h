@@ -9,6 +9,7 @@
 namespace quillo {
 
 class QuilloTextLocalization;
+class RoomScene;
 class StatsManager;
 
 /// Asks the player to rate the game, and pays for it exactly once: a second after the tap, or when it closes sooner.
@@ -32,6 +33,7 @@ private:
     void payIfDue();
 
     StatsManager* statsManager = nullptr;
+    RoomScene* roomScene = nullptr;
     engine::Handle<QuilloTextLocalization> description;
     engine::Handle<QuilloTextLocalization> closeBtn;
     engine::Handle<engine::Node> Girl;

@@ -12,6 +12,7 @@ class Injector;
 }
 
 class DatabaseManager;
+class RoomScene;
 
 /// Merges the server's copy of the player's economy with the device's.
 class LoadSelfDataFromServerCommand {
@@ -21,6 +22,7 @@ public:
 
 private:
     DatabaseManager* databaseManager = nullptr;
+    RoomScene* roomScene = nullptr;
 };
 
 /// Loads the level scores of one friend.
@@ -31,6 +33,7 @@ public:
 
 private:
     DatabaseManager* databaseManager = nullptr;
+    RoomScene* roomScene = nullptr;
 };
 
 }  // namespace quillo

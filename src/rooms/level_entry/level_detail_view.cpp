@@ -39,7 +39,7 @@ void LevelDetailView::onStart() {
     levelRequestCommand->Attach(this);
 }
 
-void LevelDetailView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
+void LevelDetailView::ShowOnOpen(Player& player, const PopupArgument& /*argument*/, engine::Callback /*onShown*/) {
     Show(player, true);
     player.RefreshBoosterAssets();  // which gives the booster buttons their counts
 }

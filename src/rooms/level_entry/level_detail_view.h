@@ -22,7 +22,7 @@ public:
 
     using PopupView::OnCancel;
     using PopupView::Show;
-    void ShowOnOpen(Player& player, engine::Callback onShown) override;
+    void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
     /// Offers the player's chosen level. Without `isPlay` it is a replay, which cannot be cancelled.
     void Show(const Player& player, bool isPlay);
     void OnCancel() override;

@@ -37,17 +37,10 @@ const DayReward kWeek[] = {
 };
 
 void grant(Player& player, const DayReward& reward, int times) {
-    QuilloRoomRoot* room = QuilloRoomRoot::instance;
     for (const auto& [type, amount] : reward.boosters) player.IncreaseBoosterAsset(type, amount * times);
     if (reward.infiniteLifeMinutes > 0) grantInfiniteLife(player, reward.infiniteLifeMinutes);
-    if (reward.coins > 0) {
-        player.SetCoins(saturatedSum(player.Coins(), reward.coins * times));
-        if (room) room->SetCoinsAmount(player.Coins());
-    }
-    if (reward.gems > 0) {
-        player.SetGems(saturatedSum(player.Gems(), reward.gems * times));
-        if (room) room->SetGemsAmount(player.Gems());
-    }
+    if (reward.coins > 0) player.SetCoins(saturatedSum(player.Coins(), reward.coins * times));
+    if (reward.gems > 0) player.SetGems(saturatedSum(player.Gems(), reward.gems * times));
 }
 
 }  // namespace

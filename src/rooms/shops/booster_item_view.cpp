@@ -5,7 +5,6 @@
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/label.h"
-#include "rooms/shops/new_booster_shop_view.h"
 #include "rooms/shops/purchase_commands.h"
 
 namespace quillo {
@@ -25,7 +24,7 @@ void BoosterItemView::describe(engine::Fields& fields) {
 void BoosterItemView::onStart() {
     SetAmount(amount);
     SetGemAmount(gemAmount);
-    engine::log::debug("[BoosterItemView] {}", toString(NewBoosterShopView::boosterType()));
+    engine::log::debug("[BoosterItemView] {}", toString(boosterType));
 }
 
 void BoosterItemView::SetAmount(int value) {
@@ -39,7 +38,7 @@ void BoosterItemView::SetGemAmount(int value) {
 }
 
 void BoosterItemView::OnItemSelected() {
-    boosterPurchaseCommand->Execute({NewBoosterShopView::boosterType(), amount, gemAmount});
+    boosterPurchaseCommand->Execute({boosterType, amount, gemAmount});
 }
 
 }  // namespace quillo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/booster_type.h"
 #include "engine/inject/view.h"
 
 namespace quillo {
@@ -10,12 +11,13 @@ class Label;
 
 class BoosterPurchaseCommand;
 
-/// One offer of a booster shop. It sells the kind that `NewBoosterShopView::boosterType` names.
+/// One offer of a booster shop. It sells the kind that its shop was shown for.
 class BoosterItemView final : public engine::View {
 public:
     void inject(engine::Injector& injector) override;
     void describe(engine::Fields& fields) override;
 
+    void SetBoosterType(BoosterType type) { boosterType = type; }
     void SetAmount(int value);
     void SetGemAmount(int value);
     void OnItemSelected();
@@ -26,6 +28,7 @@ private:
     BoosterPurchaseCommand* boosterPurchaseCommand = nullptr;
     engine::Handle<engine::Label> txtBoosterAmount;
     engine::Handle<engine::Label> txtGemAmount;
+    BoosterType boosterType = BoosterType::NONE;
     int amount = 0;
     int gemAmount = 0;
 };

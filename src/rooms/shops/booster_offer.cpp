@@ -9,6 +9,7 @@ namespace quillo {
 
 std::optional<std::size_t> presentOffer(std::span<const BoosterOffer> offers, BoosterType type,
                                         QuilloTextLocalization& description, BoosterItemView& tile) {
+    tile.SetBoosterType(type);
     const auto offer = std::ranges::find(offers, type, &BoosterOffer::type);
     if (offer == offers.end()) return std::nullopt;
     description.SetText(offer->description);

@@ -19,7 +19,8 @@ struct BoosterOffer {
     const char* iconField;  ///< of the shop's template
 };
 
-/// Fills a shop in with its offer for that kind, and gives the offer's index. Nothing changes if there is none.
+/// Fills a shop in with its offer for that kind, and gives the offer's index. If there is none, only the tile's kind
+/// changes.
 std::optional<std::size_t> presentOffer(std::span<const BoosterOffer> offers, BoosterType type,
                                         QuilloTextLocalization& description, BoosterItemView& tile);
 

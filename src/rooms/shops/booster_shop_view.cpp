@@ -46,6 +46,11 @@ void BoosterShopView::describe(engine::Fields& fields) {
     }
 }
 
+void BoosterShopView::ShowOnOpen(Player& /*player*/, const PopupArgument& argument, engine::Callback onShown) {
+    boosterType() = argument.booster;
+    Show(std::move(onShown));
+}
+
 void BoosterShopView::Show(engine::Callback callback) {
     SetGemMeterVisible(true);
     for (std::size_t kind = 0; kind < sprites.size(); ++kind) {
@@ -54,6 +59,7 @@ void BoosterShopView::Show(engine::Callback callback) {
         for (std::size_t i = 0; i < tiles.size(); ++i) {
             tiles[i].imgIcon->setSprite(sprites[kind]);
             tiles[i].imgIcon->fitToSprite();
+            tiles[i].boosterItemView->SetBoosterType(boosterType());
             tiles[i].boosterItemView->SetAmount(kAmounts[i]);
             tiles[i].boosterItemView->SetGemAmount(kKinds[kind].prices[i]);
         }

@@ -18,10 +18,11 @@ class BoosterItemView;
 /// Sells one kind of hand booster in three amounts. The game opens NewBoosterShopView instead.
 class BoosterShopView final : public PopupView {
 public:
-    /// The kind that the shop shows.
+    /// The kind that the shop was last opened for, with PopupCommand::Open's argument.
     static BoosterType& boosterType();
 
     void describe(engine::Fields& fields) override;
+    void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
     void Show(engine::Callback callback = {}) override;
     void Hide(engine::Callback callback = {}) override;
 

@@ -31,7 +31,7 @@ void GemShopView::describe(engine::Fields& fields) {
     fields.handler("OnShowMoreButtonClicked", this, &GemShopView::OnShowMoreButtonClicked);
 }
 
-void GemShopView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
+void GemShopView::ShowOnOpen(Player& player, const PopupArgument& /*argument*/, engine::Callback /*onShown*/) {
     Show(player.Gems());
 }
 

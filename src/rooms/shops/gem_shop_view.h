@@ -19,7 +19,7 @@ public:
 
     using PopupView::Show;
     void Show(int gemAmount);
-    void ShowOnOpen(Player& player, engine::Callback onShown) override;
+    void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
     void Hide(engine::Callback callback = {}) override;
 
     /// Scales the shop to its parent's height.

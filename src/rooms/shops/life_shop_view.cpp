@@ -46,7 +46,7 @@ void LifeShopView::describe(engine::Fields& fields) {
     fields.handler("OnConnect", this, &LifeShopView::OnConnect);
 }
 
-void LifeShopView::ShowOnOpen(Player& player, engine::Callback /*onShown*/) {
+void LifeShopView::ShowOnOpen(Player& player, const PopupArgument& /*argument*/, engine::Callback /*onShown*/) {
     Show(Player::kMaxLives - std::max(player.Lives(), 0));
 }
 

@@ -20,7 +20,7 @@ public:
 
     using PopupView::Show;
     void Show(int amountNeeded);
-    void ShowOnOpen(Player& player, engine::Callback onShown) override;
+    void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
 
     void OnItemSelected();
     void OnADItemSelected();

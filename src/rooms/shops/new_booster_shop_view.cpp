@@ -34,6 +34,11 @@ void NewBoosterShopView::describe(engine::Fields& fields) {
     for (std::size_t i = 0; i < listIcons.size(); ++i) fields.required(kOffers[i].iconField, listIcons[i]);
 }
 
+void NewBoosterShopView::ShowOnOpen(Player& /*player*/, const PopupArgument& argument, engine::Callback /*onShown*/) {
+    boosterType() = argument.booster;
+    Show(argument.booster);
+}
+
 void NewBoosterShopView::Show(BoosterType type) {
     if (const auto offer = presentOffer(kOffers, type, *txtDescription, *boosterItemView)) ShowIcon(listIcons[*offer]);
     Show();

@@ -13,14 +13,14 @@ class QuilloTextLocalization;
 /// Sells one kind of hand booster.
 class NewBoosterShopView final : public PopupView {
 public:
-    /// The kind that the next booster shop of any sort is for. Whoever opens one sets it first.
+    /// The kind that the last booster shop of either sort was opened for, with PopupCommand::Open's argument.
     static BoosterType& boosterType();
 
     void describe(engine::Fields& fields) override;
 
     using PopupView::Show;
     void Show(BoosterType type);
-    void ShowOnOpen(Player& /*player*/, engine::Callback /*onShown*/) override { Show(boosterType()); }
+    void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
 
 private:
     void ShowIcon(const engine::Node* icon);

@@ -27,8 +27,9 @@ void PreBoosterShopView::describe(engine::Fields& fields) {
     for (std::size_t i = 0; i < sprites.size(); ++i) fields.required(kOffers[i].iconField, sprites[i]);
 }
 
-void PreBoosterShopView::ShowOnOpen(Player& /*player*/, engine::Callback /*onShown*/) {
-    Show(NewBoosterShopView::boosterType());
+void PreBoosterShopView::ShowOnOpen(Player& /*player*/, const PopupArgument& argument, engine::Callback /*onShown*/) {
+    NewBoosterShopView::boosterType() = argument.booster;
+    Show(argument.booster);
 }
 
 void PreBoosterShopView::Show(BoosterType type) {

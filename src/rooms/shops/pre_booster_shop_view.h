@@ -15,14 +15,14 @@ class Image;
 class BoosterItemView;
 class QuilloTextLocalization;
 
-/// Sells one kind of pre-level booster: the one that `NewBoosterShopView::boosterType` names.
+/// Sells one kind of pre-level booster: the one that it is opened for.
 class PreBoosterShopView final : public PopupView {
 public:
     void describe(engine::Fields& fields) override;
 
     using PopupView::Show;
     void Show(BoosterType type);
-    void ShowOnOpen(Player& player, engine::Callback onShown) override;
+    void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
 
 private:
     engine::Handle<engine::Image> imgIcon;

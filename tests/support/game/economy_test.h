@@ -34,8 +34,8 @@ protected:
         platform::prefs().setString("LifeLastIncreasedTime", platform::encodeDate(platform::now()));
     }
 
-    void open(PopupType type) {
-        bound<PopupCommand>().Open(type);
+    void open(PopupType type, const PopupArgument& argument = {}) {
+        bound<PopupCommand>().Open(type, argument);
         run("settle");
     }
 

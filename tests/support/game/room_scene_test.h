@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/player/player.h"
+#include "engine/scene/stage.h"
 #include "platform/preferences.h"
 #include "rooms/quillo_room_root.h"
 #include "support/game/game_test.h"
@@ -26,7 +27,7 @@ protected:
     /// Overrides a room's definition with a changed copy.
     void editRoom(const std::string& name, const std::function<void(nlohmann::ordered_json&)>& edit);
 
-    static QuilloRoomRoot& root() { return *QuilloRoomRoot::instance; }
+    static QuilloRoomRoot& root() { return *engine::stage().find<QuilloRoomRoot>(); }
     Player& player() { return bound<Player>(); }
     static int stored(const std::string& key) { return platform::prefs().getInt(key, -1); }
 

@@ -1,4 +1,4 @@
-#include "board/elements/pieces/element_charging_crystal.h"
+#include "board/elements/blockers/element_charging_crystal.h"
 
 #include "board/board.h"
 

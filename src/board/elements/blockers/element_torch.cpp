@@ -1,4 +1,4 @@
-#include "board/elements/cycles/element_torch.h"
+#include "board/elements/blockers/element_torch.h"
 
 #include "board/board.h"
 #include "board/mechanics/mechanics.h"

@@ -1,4 +1,4 @@
-#include "board/elements/substates/element_spreading_grass.h"
+#include "board/elements/floors/element_spreading_grass.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "board/elements/pieces/element_color_changing.h"
+#include "board/elements/creatures/element_color_changing.h"
 
 #include "board/board.h"
 

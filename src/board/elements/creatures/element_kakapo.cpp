@@ -1,4 +1,4 @@
-#include "board/elements/travellers/climbers.h"
+#include "board/elements/creatures/element_kakapo.h"
 
 #include "board/board.h"
 #include "board/mechanics/mechanics.h"

@@ -1,4 +1,4 @@
-#include "board_view/elements/covers/element_spider_plank_view.h"
+#include "board_view/elements/creatures/element_spider_plank_view.h"
 
 #include "engine/resources/fields.h"
 

@@ -1,4 +1,4 @@
-#include "board/elements/blockers/element_ice.h"
+#include "board/elements/covers/element_ice.h"
 
 #include "board/board.h"
 #include "board/mechanics/mechanics.h"

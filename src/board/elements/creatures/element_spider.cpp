@@ -1,4 +1,4 @@
-#include "board/elements/cycles/element_spider.h"
+#include "board/elements/creatures/element_spider.h"
 
 #include <utility>
 

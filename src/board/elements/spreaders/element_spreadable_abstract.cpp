@@ -1,4 +1,4 @@
-#include "board/elements/spreaders/element_spreadable.h"
+#include "board/elements/spreaders/element_spreadable_abstract.h"
 
 #include "board/board.h"
 #include "board/mechanics/mechanics.h"

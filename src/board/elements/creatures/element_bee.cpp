@@ -1,4 +1,4 @@
-#include "board/elements/pieces/element_bee.h"
+#include "board/elements/creatures/element_bee.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "board_view/elements/lights/element_torch_view.h"
+#include "board_view/elements/blockers/element_torch_view.h"
 
 #include "engine/resources/fields.h"
 

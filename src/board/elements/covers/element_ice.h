@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/elements/blockers/element_cage.h"
+#include "board/elements/covers/element_cage_abstract.h"
 
 namespace quillo {
 

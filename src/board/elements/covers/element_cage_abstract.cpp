@@ -1,4 +1,4 @@
-#include "board/elements/blockers/element_cage.h"
+#include "board/elements/covers/element_cage_abstract.h"
 
 #include "board/board.h"
 

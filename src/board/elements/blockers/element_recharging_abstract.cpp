@@ -1,4 +1,4 @@
-#include "board/elements/cycles/recharging_elements.h"
+#include "board/elements/blockers/element_recharging_abstract.h"
 
 #include "engine/base/random.h"
 

@@ -1,4 +1,4 @@
-#include "board/elements/substates/element_calendar.h"
+#include "board/elements/floors/element_calendar.h"
 
 #include "board/board.h"
 

@@ -1,4 +1,4 @@
-#include "board_view/elements/lights/element_paper_lantern_view.h"
+#include "board_view/elements/blockers/element_paper_lantern_view.h"
 
 #include "engine/resources/fields.h"
 

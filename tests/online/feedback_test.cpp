@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/popups/popup_kinds.h"
 #include "engine/ui/text_input.h"
 #include "online/feedback/rate_us_view.h"
 #include "online/online_test.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "board/elements/element_abstract.h"
 #include "engine/base/random.h"
 
@@ -39,6 +40,10 @@ IElement* ElementCreator::createResistibleElement(ElementType type, int charge) 
     IElement* element = getElementInstance(type);
     if (IElementResistible* resistible = element->asResistible()) resistible->initCharge(charge);
     return element;
+}
+
+IElement* ElementCreator::createSimpleElement(ElementColor color) {
+    return createColoredElement(ElementType::SIMPLE, color);
 }
 
 IElement* ElementCreator::createColoredElement(ElementType type, ElementColor color) {

@@ -24,7 +24,7 @@ public:
     IElement* createResistibleElement(ElementType type, int charge);
     /// An element of a coloured kind; ElementColor::NONE draws the colour.
     IElement* createColoredElement(ElementType type, ElementColor color);
-    IElement* createSimpleElement(ElementColor color) { return createColoredElement(ElementType::SIMPLE, color); }
+    IElement* createSimpleElement(ElementColor color);
 
     /// Null unless the type is one of the six board boosters.
     IElement* createBooster(BoosterType boosterType);

@@ -27,7 +27,7 @@ struct KnitSide {
 /// The snapshot of one element, without what it holds.
 struct ElementChildData {
     Token token;
-    ElementType type = ElementType::NONE;
+    ElementType type{};
     int color = 0;  ///< An ElementColor, or a colour of the kind's own palette.
     int charge = 0;
     ElementSize size;

@@ -1,131 +1,14 @@
 #pragma once
 
-#include <cstddef>
 #include <string_view>
-#include <utility>
 
 namespace quillo {
 
-/// The kinds of element. NONE is also the kind of the spawn placeholder; FIREFLY is only ever a goal.
-enum class ElementType {
-    NONE,
-    SIMPLE,
-    BLOCKER_COCOS,
-    BLOCKER_BUSH,
-    BLOCKER_STONE,
-    BLOCKER_STONE_HEAD,
-    BLOCKER_DJEMBE_DRUM,
-    BLOCKER_CHARGING_FLOWER,
-    JELLY,
-    SINKER_TURTLE,
-    SINKER_SNAIL,
-    BOOSTER_STRIPE_HORIZONTAL,
-    BOOSTER_STRIPE_VERTICAL,
-    BOOSTER_DIAGONALS,
-    BOOSTER_SQUARE,
-    BOOSTER_SUPER_COLOR,
-    BOOSTER_FLYER,
-    CHARGING_CRYSTAL,
-    CAGE,
-    STEELCAGE,
-    BEE,
-    BEE_HONEY,
-    COLOR_FLOWER,
-    CLAM,
-    CLAM_PEARL,
-    COLOR_CHANGING,
-    SURPRISE_BOX,
-    ICE,
-    ICE_GENERATOR,
-    EGG_NEST,
-    EGG,
-    CHEST,
-    KAKAPO,
-    KAKAPO_FEATHER,
-    TORCH,
-    CALENDAR,
-    BUBBLE_SPONGE,
-    BUBBLE,
-    GEYSER,
-    SPIDER,
-    SPIDER_PLANK,
-    SPREADING_GRASS,
-    JELLY_CHAIN,
-    FRUIT_PLATE,
-    STONE_ROCK,
-    PAPER_LANTERN_LAMP,
-    BUTTERFLY,
-    FIREFLY,
-    FIREFLY_JAR,
-    STEEL_PLATE,
-    BOOKSHELF,
-    BOOK,
-    SAFEBOX,
-    SAFEBOX_RING,
-};
+/// The kinds of element, declared in element_kinds.h. This header names none of them, so that a new kind rebuilds
+/// only the code that names kinds. A value-initialised ElementType is NONE.
+enum class ElementType : int;
 
-/// Every kind in order, with the name that sprites and templates know it by.
-inline constexpr std::pair<std::string_view, ElementType> kElementTypes[] = {
-    {"NONE", ElementType::NONE},
-    {"SIMPLE", ElementType::SIMPLE},
-    {"BLOCKER_COCOS", ElementType::BLOCKER_COCOS},
-    {"BLOCKER_BUSH", ElementType::BLOCKER_BUSH},
-    {"BLOCKER_STONE", ElementType::BLOCKER_STONE},
-    {"BLOCKER_STONE_HEAD", ElementType::BLOCKER_STONE_HEAD},
-    {"BLOCKER_DJEMBE_DRUM", ElementType::BLOCKER_DJEMBE_DRUM},
-    {"BLOCKER_CHARGING_FLOWER", ElementType::BLOCKER_CHARGING_FLOWER},
-    {"JELLY", ElementType::JELLY},
-    {"SINKER_TURTLE", ElementType::SINKER_TURTLE},
-    {"SINKER_SNAIL", ElementType::SINKER_SNAIL},
-    {"BOOSTER_STRIPE_HORIZONTAL", ElementType::BOOSTER_STRIPE_HORIZONTAL},
-    {"BOOSTER_STRIPE_VERTICAL", ElementType::BOOSTER_STRIPE_VERTICAL},
-    {"BOOSTER_DIAGONALS", ElementType::BOOSTER_DIAGONALS},
-    {"BOOSTER_SQUARE", ElementType::BOOSTER_SQUARE},
-    {"BOOSTER_SUPER_COLOR", ElementType::BOOSTER_SUPER_COLOR},
-    {"BOOSTER_FLYER", ElementType::BOOSTER_FLYER},
-    {"CHARGING_CRYSTAL", ElementType::CHARGING_CRYSTAL},
-    {"CAGE", ElementType::CAGE},
-    {"STEELCAGE", ElementType::STEELCAGE},
-    {"BEE", ElementType::BEE},
-    {"BEE_HONEY", ElementType::BEE_HONEY},
-    {"COLOR_FLOWER", ElementType::COLOR_FLOWER},
-    {"CLAM", ElementType::CLAM},
-    {"CLAM_PEARL", ElementType::CLAM_PEARL},
-    {"COLOR_CHANGING", ElementType::COLOR_CHANGING},
-    {"SURPRISE_BOX", ElementType::SURPRISE_BOX},
-    {"ICE", ElementType::ICE},
-    {"ICE_GENERATOR", ElementType::ICE_GENERATOR},
-    {"EGG_NEST", ElementType::EGG_NEST},
-    {"EGG", ElementType::EGG},
-    {"CHEST", ElementType::CHEST},
-    {"KAKAPO", ElementType::KAKAPO},
-    {"KAKAPO_FEATHER", ElementType::KAKAPO_FEATHER},
-    {"TORCH", ElementType::TORCH},
-    {"CALENDAR", ElementType::CALENDAR},
-    {"BUBBLE_SPONGE", ElementType::BUBBLE_SPONGE},
-    {"BUBBLE", ElementType::BUBBLE},
-    {"GEYSER", ElementType::GEYSER},
-    {"SPIDER", ElementType::SPIDER},
-    {"SPIDER_PLANK", ElementType::SPIDER_PLANK},
-    {"SPREADING_GRASS", ElementType::SPREADING_GRASS},
-    {"JELLY_CHAIN", ElementType::JELLY_CHAIN},
-    {"FRUIT_PLATE", ElementType::FRUIT_PLATE},
-    {"STONE_ROCK", ElementType::STONE_ROCK},
-    {"PAPER_LANTERN_LAMP", ElementType::PAPER_LANTERN_LAMP},
-    {"BUTTERFLY", ElementType::BUTTERFLY},
-    {"FIREFLY", ElementType::FIREFLY},
-    {"FIREFLY_JAR", ElementType::FIREFLY_JAR},
-    {"STEEL_PLATE", ElementType::STEEL_PLATE},
-    {"BOOKSHELF", ElementType::BOOKSHELF},
-    {"BOOK", ElementType::BOOK},
-    {"SAFEBOX", ElementType::SAFEBOX},
-    {"SAFEBOX_RING", ElementType::SAFEBOX_RING},
-};
-
-inline constexpr std::size_t kElementTypeCount = std::size(kElementTypes);
-
-constexpr std::string_view toString(ElementType type) {
-    return kElementTypes[static_cast<std::size_t>(type)].first;
-}
+/// The name that sprites, templates and level files know the kind by.
+std::string_view toString(ElementType type);
 
 }  // namespace quillo

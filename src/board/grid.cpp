@@ -3,9 +3,14 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/element_kinds.h"
 #include "engine/base/random.h"
 
 namespace quillo {
+
+bool Grid::AssertReplaceableElement(const IElement& element) {
+    return element.Type() == ElementType::SIMPLE;
+}
 
 bool Grid::init(int rows, int columns) {
     if (rows < 1 || rows > kMaxSide || columns < 1 || columns > kMaxSide) return false;

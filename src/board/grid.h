@@ -121,7 +121,7 @@ public:
     }
 
     /// Only plain pieces may be replaced by spreaders, ice and pre-level boosters.
-    static bool AssertReplaceableElement(const IElement& element) { return element.Type() == ElementType::SIMPLE; }
+    static bool AssertReplaceableElement(const IElement& element);
     ElementList findReplaceableElements() const { return findTopElements(AssertReplaceableElement); }
     ElementList findReplaceableElements(int max) const { return findTopElements(max, AssertReplaceableElement); }
     /// A random plain piece beside the cell that is not busy, or null.

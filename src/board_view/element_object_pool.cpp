@@ -1,5 +1,6 @@
 #include "board_view/element_object_pool.h"
 
+#include "board/element_kinds.h"
 #include "board_view/elements/element_view_abstract.h"
 #include "core/util/resource_instance_provider.h"
 
@@ -7,59 +8,12 @@ namespace quillo {
 namespace {
 
 using Row = std::pair<ElementType, std::string_view>;
+
+/// The template of each kind's views; an empty one for a kind that has none.
 constexpr Row kTemplates[] = {
-    {ElementType::SIMPLE, "element-simple-view"},
-    {ElementType::BLOCKER_COCOS, "element-simple-view"},
-    {ElementType::BLOCKER_BUSH, "element-bush-view"},
-    {ElementType::BLOCKER_STONE, "element-stone-view"},
-    {ElementType::BLOCKER_STONE_HEAD, "element-stone-head-view"},
-    {ElementType::BLOCKER_DJEMBE_DRUM, "element-djembe-drum-view"},
-    {ElementType::BLOCKER_CHARGING_FLOWER, "element-charging-flower-view"},
-    {ElementType::JELLY, "element-jelly-view"},
-    {ElementType::SINKER_TURTLE, "element-turtle-view"},
-    {ElementType::SINKER_SNAIL, "element-snail-view"},
-    {ElementType::BOOSTER_STRIPE_HORIZONTAL, "element-booster-stripe-horizontal-view"},
-    {ElementType::BOOSTER_STRIPE_VERTICAL, "element-booster-stripe-vertical-view"},
-    {ElementType::BOOSTER_DIAGONALS, "element-booster-stripe-diagonal-view"},
-    {ElementType::BOOSTER_SQUARE, "element-booster-square-view"},
-    {ElementType::BOOSTER_SUPER_COLOR, "element-booster-rainbow-view"},
-    {ElementType::BOOSTER_FLYER, "element-booster-flyer-view"},
-    {ElementType::CHARGING_CRYSTAL, "element-charging-crystal-view"},
-    {ElementType::CAGE, "element-cage-view"},
-    {ElementType::STEELCAGE, "element-steel-cage-view"},
-    {ElementType::BEE, "element-bee-view"},
-    {ElementType::BEE_HONEY, "element-honey-view"},
-    {ElementType::COLOR_FLOWER, "element-flower-color-view"},
-    {ElementType::CLAM, "element-clam-view"},
-    {ElementType::CLAM_PEARL, "element-pearl-view"},
-    {ElementType::COLOR_CHANGING, "element-color-changing-view"},
-    {ElementType::SURPRISE_BOX, "element-surprise-box-view"},
-    {ElementType::ICE, "element-ice-view"},
-    {ElementType::ICE_GENERATOR, "element-ice-generator-view"},
-    {ElementType::EGG_NEST, "element-egg-nest-view"},
-    {ElementType::EGG, "element-egg-view"},
-    {ElementType::CHEST, "element-chest-view"},
-    {ElementType::KAKAPO, "element-kakapo-view"},
-    {ElementType::KAKAPO_FEATHER, "element-feather-view"},
-    {ElementType::TORCH, "element-torch-view"},
-    {ElementType::CALENDAR, "element-calendar-view"},
-    {ElementType::BUBBLE_SPONGE, "element-bubble-sponge-view"},
-    {ElementType::BUBBLE, "element-bubble-view"},
-    {ElementType::GEYSER, "element-geyser-view"},
-    {ElementType::SPIDER, "element-spider-view"},
-    {ElementType::SPIDER_PLANK, "element-spider-plank-view"},
-    {ElementType::SPREADING_GRASS, "element-spreading-grass-view"},
-    {ElementType::JELLY_CHAIN, "element-jelly-chain-view"},
-    {ElementType::FRUIT_PLATE, "element-fruit-plate-view"},
-    {ElementType::STONE_ROCK, "element-stone-rock-view"},
-    {ElementType::PAPER_LANTERN_LAMP, "element-paper-lantern-view"},
-    {ElementType::BUTTERFLY, "element-butterfly-view"},
-    {ElementType::FIREFLY_JAR, "element-firefly-jar-view"},
-    {ElementType::STEEL_PLATE, "element-steel-plate-view"},
-    {ElementType::BOOKSHELF, "element-bookshelf-view"},
-    {ElementType::BOOK, "element-book-view"},
-    {ElementType::SAFEBOX, "element-safebox-view"},
-    {ElementType::SAFEBOX_RING, "element-safebox-ring-view"},
+#define QUILLO_ELEMENT_KIND_VIEW(name, code, view, ...) {ElementType::name, view},
+    QUILLO_ELEMENT_KINDS(QUILLO_ELEMENT_KIND_VIEW)
+#undef QUILLO_ELEMENT_KIND_VIEW
 };
 
 }  // namespace
@@ -68,6 +22,7 @@ void ElementObjectPool::Init(engine::Node& owner) {
     store = &owner.createChild("Pooled Views");
     store->setActive(false);
     for (const auto& [type, name] : kTemplates) {
+        if (name.empty()) continue;
         ResourceInstanceProvider provider{std::string(name)};
         provider.init();
         provider.setParent(store);

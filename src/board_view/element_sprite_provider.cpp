@@ -1,5 +1,6 @@
 #include "board_view/element_sprite_provider.h"
 
+#include "board/element_kinds.h"
 #include "engine/resources/resources.h"
 
 namespace quillo {

@@ -1,3 +1,4 @@
+#include "board/element_kinds.h"
 #include "board_view/effects/ps_rainbow_beam.h"
 #include "board_view/effects/stripe_effect.h"
 #include "board_view/elements/pieces/element_bomb_flyer_view.h"

@@ -1,3 +1,4 @@
+#include "board/element_kinds.h"
 #include "board_view/grid_view.h"
 #include "core/quillo_const.h"
 #include "match/hud/objective_abstract_view.h"

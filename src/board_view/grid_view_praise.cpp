@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "board_view/grid_view.h"
 #include "core/audio/audio_sfx.h"
 #include "engine/audio/audio_source.h"

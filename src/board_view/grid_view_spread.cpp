@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "board_view/elements/covers/element_retain_abstract_view.h"
 #include "board_view/elements/spreaders/element_bubble_sponge_view.h"
 #include "board_view/elements/spreaders/element_geyser_view.h"

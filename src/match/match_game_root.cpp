@@ -1,6 +1,7 @@
 #include "match/match_game_root.h"
 
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/quillo_const.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"

@@ -4,6 +4,7 @@
 #include "board_view/grid_view.h"
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "engine/base/text.h"
 #include "engine/inject/container.h"
 #include "engine/scene/stage.h"

@@ -9,6 +9,7 @@
 #include "core/player/player.h"
 #include "core/player/player_subjects.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/quillo_const.h"
 #include "core/services/stats_manager.h"
 #include "core/util/vosk_util.h"

@@ -3,6 +3,7 @@
 
 #include "core/player/player.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/popups/quillo_shroud_view.h"
 #include "core/services/stats_manager.h"
 #include "core/widgets/quillo_radial_progress_bar.h"

@@ -5,6 +5,7 @@
 #include "core/player/player_subjects.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/services/stats_manager.h"
 #include "core/util/vosk_util.h"
 #include "engine/base/log.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "board/level/grid_populator.h"
 #include "engine/base/text.h"
 
@@ -9,17 +10,10 @@ namespace quillo {
 
 namespace {
 
-/// By ElementType.
-constexpr const char* kCodes[kElementTypeCount] = {
-    "?",      ".",     "c",      "b",       "n",      "u",      "d",      "g",   "j",      "t",  "s",
-    ">",      "^",     "@",      "o",       "r",      "RSHP",   "O",      "p",   "l",      "a",  "h",
-    "f",      "m",     "e",      "i",       "w",      "y",      "z",      "q",   "k",      "CH", "K",
-    "KF",     "FL",    "CA",     "BUBSPNG", "BUBBLE", "GSR",    "SPD",    "PLN", "SPRDJ",  "JP", "FRUPLA",
-    "STNDBL", "PAPLL", "LEPERA", "?",       "FIFYJA", "SELPLA", "BUCSHF", "?",   "SPHBXS", "?"};
-
 std::string describe(Grid& grid, IElement* element) {
     if (!element) return "";
-    std::string text = kCodes[static_cast<std::size_t>(element->Type())];
+    const std::string_view code = cellCode(element->Type());
+    std::string text(code.empty() ? "?" : code);
     const ElementData data = element->toElementData();
     if (element->asResistible() && element->asResistible()->MaxCharge() > 0) {
         text += std::to_string(data.charge);

@@ -1,3 +1,7 @@
+#include <map>
+
+#include "board/element_kinds.h"
+#include "board/elements/element_classes.h"
 #include "board/level/editor_tables.h"
 #include "board/level/grid_layout_assembler.h"
 #include "board_test.h"
@@ -26,7 +30,7 @@ TEST_F(BoardTest, EachCellCodeBuildsItsElement) {
         {".1o ta .1pa", "o a p[a]"},
         // A large element deletes what its layer holds under it, with all that this holds.
         {"aj SPDPLN BUBSPNG / .1 .2BUBBLE .3y", "aj0 BUBSPNG2 BUBSPNG2 / .1 BUBSPNG2 BUBSPNG2"},
-        {".1j CA22 / h SPRDJ", ".1CA CA / CA CA"},
+        {".1j CA22 / h SPRDJ", ".1CA22 CA22 / CA22 CA22"},
         {"BUCSHF12345 GSR / t _", "GSR2 GSR2 / GSR2 _"},
         {"- pFRUPLA - GSRJP", "FRUPLA5 FRUPLA5 GSR2 GSR2"},
         {"- BUCSHF12784 - BUCSHF123", "BUCSHF3 BUCSHF3 - -"},
@@ -36,6 +40,22 @@ TEST_F(BoardTest, EachCellCodeBuildsItsElement) {
         EXPECT_EQ(board.picture(), built);
         EXPECT_EQ(findInconsistencies(board), "") << codes;
     }
+}
+
+TEST_F(BoardTest, EveryKindIsBuiltByItsCodeAndItsClass) {
+    // What a level must write after these codes for them to stand at all.
+    const std::map<std::string_view, std::string_view> kCompletions{{"PAPLL", "R"}, {"BUCSHF", "00000"}};
+    for (const auto& [name, type] : kElementTypes) {
+        const std::string_view code = cellCode(type);
+        if (code.empty()) continue;
+        const auto completion = kCompletions.find(code);
+        // In the top-right cell, which is where an element of several cells is written.
+        const std::string cell = std::string(code).append(completion == kCompletions.end() ? "" : completion->second);
+        TestBoard board("- " + cell + " / - -", Timing::Later, {6});
+        EXPECT_GE(board.count(type), 1) << name << " from " << cell;
+    }
+    TestBoard board("-");
+    for (const ElementClass& kind : elementClasses()) EXPECT_EQ(makeElement(board, kind.type)->Type(), kind.type);
 }
 
 TEST_F(BoardTest, CodesCarryColoursBooksAndTutorialMarks) {

@@ -88,7 +88,7 @@ const RuleCase kRules[] = {
      2},
     {"GrassGrowsOnBareFloorUnderAMatch", ".1SPRDJ .1 .1j1 .2", {match}, "SPRDJ SPRDJ j0 .2", SPREADING_GRASS, 2},
     {"GrassBesideAMatchDoesNotGrow", ".1 .1 .1 .2SPRDJ", {match}, "- - - .2SPRDJ", SPREADING_GRASS, 1},
-    {"ACalendarWaitsUnderACagedBush", "bp CA22 / - u", {turn, side(), turn}, "b0CA CA / CA uCA", CALENDAR, 0},
+    {"ACalendarWaitsUnderACagedBush", "bp CA22 / - u", {turn, side(), turn}, "b0CA22 CA22 / CA22 uCA22", CALENDAR, 0},
     {"ACalendarGoesAtTheEndOfTheTurn", "n CA22 / - u", {side(), turn}, "- - / - u", CALENDAR, 1},
     {"BeesLeaveHoneyOnBareFloor", "a a aj1", {match}, "h h j0", BEE, 3},
     {"HoneyIsCollectedFromAbove", ".1h bh", {blast(), blast(0, 1)}, "- h", BEE_HONEY, 1},

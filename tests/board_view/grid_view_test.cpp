@@ -1,6 +1,7 @@
 #include <glm/common.hpp>
 #include <nlohmann/json.hpp>
 
+#include "board/element_kinds.h"
 #include "board_scene_test.h"
 #include "board_view/effects/element_destroy_view.h"
 #include "board_view/element_sprite_provider.h"

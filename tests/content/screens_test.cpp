@@ -8,6 +8,7 @@
 #include "content/locales.h"
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "engine/ui/label.h"
 #include "match/tutorial/tutorial_script.h"
 #include "match/tutorial/tutorial_view.h"
@@ -59,6 +60,30 @@ protected:
         }
     }
 
+    enum class Shown { InARoom, InALevel };
+
+    /// The kinds of popup with a template that need nothing but opening, in the scene where they show. The tour goes
+    /// through all of them, so that a new kind is seen without a word here.
+    static std::vector<PopupType> plainPopups(Shown where) {
+        using enum PopupType;
+        // Seen on the way, where the game opens them with what they show.
+        const std::set<PopupType> kOwnSteps{
+            ROOM_LIST,         LEVEL_DETAIL,     DRAVIK_LEVEL_GIFT,  DRAVIK_BONUS_ROOM_COMING_SOON,
+            BOOSTER_SHOP,      NEW_BOOSTER_SHOP, PRE_BOOSTER_SHOP,   DRAVIK_SYNC_REQUEST,
+            PURCHASE_CONGRATS, OUT_OF_MOVES,     LEVEL_DETAIL_MATCH, LEVEL_COMPLETED};
+        const std::set<PopupType> kInALevel{QUIT_LEVEL, NO_MORE_AVAILABLE_SHUFFLES, LEVEL_FAILED};
+        std::vector<PopupType> kinds;
+        for (const auto& [name, type] : kPopupTypes) {
+            if (!hasTemplate(name) || kOwnSteps.contains(type)) continue;
+            if (kInALevel.contains(type) == (where == Shown::InALevel)) kinds.push_back(type);
+        }
+        return kinds;
+    }
+
+    static bool hasTemplate(std::string_view kind) {
+        return std::filesystem::exists(fmt::format(QUILLO_SOURCE "/assets/prefab/popups/{}.json", kind));
+    }
+
     void seePopup(PopupType type, const std::string& variant = {}, const PopupArgument& argument = {}) {
         open(type, argument);
         see(std::string(toString(type)) + variant, "wait 1");
@@ -89,12 +114,7 @@ protected:
         see("LEVEL_DETAIL", "tap OnCancel; settle; tap OnLevelPlayClick; wait 1; settle");
         visit(20);
         using enum PopupType;
-        for (const PopupType type :
-             {DRAVIK_SETTINGS, DRAVIK_LANG_SELECT, DRAVIK_GAME_INFO, CONTACT_US, RATE_US, DOWNLOAD_WARNING, LIFE_SHOP,
-              GEM_SHOP, PURCHASE_FAILED, SP_ONE_POPUP, DAILY_BONUS_DAY, DRAVIK_INFINITE_LIFE, DRAVIK_ROOM_COMPLETE,
-              DRAVIK_MAP_ROOM_COMING_SOON, COUPON_INFO, COIN_QUEST_CONGRATS}) {
-            seePopup(type);
-        }
+        for (const PopupType type : plainPopups(Shown::InARoom)) seePopup(type);
         for (const BoosterType type : {BoosterType::HUMMER, BoosterType::BRUSH, BoosterType::BOWL}) {
             seePopup(BOOSTER_SHOP, {}, {.booster = type});
             seePopup(NEW_BOOSTER_SHOP, {}, {.booster = type});
@@ -139,8 +159,7 @@ protected:
     }
 
     void tourLevelPopups() {
-        for (const auto type :
-             {PopupType::QUIT_LEVEL, PopupType::NO_MORE_AVAILABLE_SHUFFLES, PopupType::LEVEL_FAILED}) {
+        for (const PopupType type : plainPopups(Shown::InALevel)) {
             quit();
             startShortLevel();
             open(type);
@@ -213,9 +232,14 @@ TEST_P(Screens, EveryPopupReads) {
     tourBonusRooms();
     tourLevelPopups();
     tourLogin();
+    std::set<std::string> templates;
     for (const auto& file : std::filesystem::directory_iterator(QUILLO_SOURCE "/assets/prefab/popups")) {
-        EXPECT_THAT(popupsSeen, testing::Contains(file.path().stem().string()));
+        templates.insert(file.path().stem().string());
     }
+    for (const std::string& name : templates) EXPECT_THAT(popupsSeen, testing::Contains(name));
+    // Every template but one is that of a kind.
+    for (const auto& [name, type] : kPopupTypes) templates.erase(std::string(name));
+    EXPECT_THAT(templates, testing::ElementsAre("game-over"));
 }
 
 TEST_P(Screens, EveryTutorialStepAndFurnitureNameFitsItsLabel) {

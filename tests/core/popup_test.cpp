@@ -2,6 +2,7 @@
 
 #include "core/localization/select_lang_view.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/popups/popup_stack.h"
 #include "core/popups/quillo_shroud_view.h"
 #include "engine/inject/context.h"

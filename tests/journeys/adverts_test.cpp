@@ -1,5 +1,6 @@
 #include "platform/adverts.h"
 
+#include "core/popups/popup_kinds.h"
 #include "platform/analytics.h"
 #include "support/game/economy_test.h"
 

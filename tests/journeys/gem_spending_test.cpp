@@ -1,3 +1,4 @@
+#include "core/popups/popup_kinds.h"
 #include "engine/ui/label.h"
 #include "rooms/meters/gem_meter_view.h"
 #include "support/game/economy_test.h"

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/popups/popup_kinds.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/stage.h"
 #include "rooms/gifts/get_rewards_from_coin_chest_command.h"

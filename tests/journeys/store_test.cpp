@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/popups/popup_kinds.h"
 #include "engine/render/graphic.h"
 #include "engine/scene/canvas.h"
 #include "engine/ui/label.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "board/element_kinds.h"
 #include "bot/headless_match.h"
 #include "core/quillo_const.h"
 #include "engine/base/text.h"

@@ -1,3 +1,4 @@
+#include "board/element_kinds.h"
 #include "board/grid.h"
 #include "board_view/grid_view.h"
 #include "core/player/player.h"

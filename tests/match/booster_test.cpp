@@ -1,3 +1,4 @@
+#include "board/element_kinds.h"
 #include "match/boosters/booster_copy.h"
 #include "match/boosters/flyer_targets.h"
 #include "match/match_test.h"

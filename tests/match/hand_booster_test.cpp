@@ -1,3 +1,4 @@
+#include "board/element_kinds.h"
 #include "match/hand_boosters/hand_booster_assets.h"
 #include "match/hand_boosters/hand_booster_select_command.h"
 #include "match/hand_boosters/hand_booster_selection.h"

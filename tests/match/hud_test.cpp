@@ -2,6 +2,7 @@
 #include "core/player/player_subjects.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "engine/input/input.h"
 #include "engine/render/graphic.h"
 #include "engine/render/painter.h"

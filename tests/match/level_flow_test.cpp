@@ -1,5 +1,6 @@
 #include <limits>
 
+#include "board/element_kinds.h"
 #include "board/level/level_config.h"
 #include "match/level/level_setup_command.h"
 #include "match/match_test.h"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "board/board.h"
+#include "board/element_kinds.h"
 #include "bot/headless_match.h"
 #include "core/player/player.h"
 #include "support/board/board_consistency.h"

@@ -1,3 +1,4 @@
+#include "core/popups/popup_kinds.h"
 #include "support/game/economy_test.h"
 
 namespace quillo {

@@ -1,3 +1,4 @@
+#include "board/element_kinds.h"
 #include "match/match_test.h"
 #include "match/turns/element_replace_command.h"
 #include "match/turns/element_response_command.h"

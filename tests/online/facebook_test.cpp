@@ -1,3 +1,4 @@
+#include "core/popups/popup_kinds.h"
 #include "engine/render/texture.h"
 #include "online/online_test.h"
 #include "online/social/facebook_friend_app_request_view.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/popups/popup_kinds.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"

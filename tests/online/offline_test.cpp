@@ -1,4 +1,5 @@
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/services/stats_manager.h"
 #include "online/server/database_manager.h"
 #include "online/server/refound_manager.h"

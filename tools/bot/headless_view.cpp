@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "board/element_route_map.h"
 #include "board/grid.h"
 #include "engine/base/run.h"

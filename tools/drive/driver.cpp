@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/loading/loading_view.h"
+#include "core/popups/popup_kinds.h"
 #include "core/popups/popup_view.h"
 #include "core/popups/quillo_shroud_view.h"
 #include "drive/match_scene.h"

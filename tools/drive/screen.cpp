@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/popups/popup_kinds.h"
 #include "core/popups/popup_view.h"
 #include "engine/render/painter.h"
 #include "engine/scene/canvas.h"

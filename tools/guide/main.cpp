@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iostream>
 
+#include "board/element_kinds.h"
 #include "board/level/level_keys.h"
 #include "board_view/grid_view.h"
 #include "core/quillo_const.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/element_kinds.h"
 #include "bot/headless_match.h"
 #include "engine/base/text.h"
 

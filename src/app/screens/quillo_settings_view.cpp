@@ -3,6 +3,7 @@
 #include "core/game_version.h"
 #include "core/player/player.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/services/gdpr_utils.h"
 #include "core/services/stats_manager.h"
 #include "engine/base/log.h"

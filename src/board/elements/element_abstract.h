@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/element_kinds.h"
 #include "board/elements/element.h"
 
 namespace quillo {

@@ -1,7 +1,10 @@
 #include "board/elements/element_classes.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "board/elements/blockers/element_blocker.h"
 #include "board/elements/blockers/element_charging_crystal.h"
@@ -32,68 +35,30 @@ namespace quillo {
 
 namespace {
 
+using Maker = std::unique_ptr<ElementAbstract> (*)(Board&);
+
 template <typename Element>
-std::unique_ptr<ElementAbstract> make(Board& board) {
-    return std::make_unique<Element>(board);
+constexpr Maker make() {
+    if constexpr (std::is_same_v<Element, NoElementClass>) {
+        return nullptr;
+    } else {
+        return [](Board& board) -> std::unique_ptr<ElementAbstract> { return std::make_unique<Element>(board); };
+    }
 }
 
 using enum ElementType;
 
-constexpr ElementClass kElementClasses[] = {
-    {NONE, make<ElementSpawn>},
-    {SIMPLE, make<ElementSimple>},
-    {BLOCKER_COCOS, make<ElementBlockerCocos>},
-    {BLOCKER_BUSH, make<ElementBlockerBush>},
-    {BLOCKER_STONE, make<ElementBlockerStone>},
-    {BLOCKER_CHARGING_FLOWER, make<ElementChargingFlower>},
-    {BLOCKER_STONE_HEAD, make<ElementBlockerStoneHead>},
-    {BLOCKER_DJEMBE_DRUM, make<ElementBlockerDjembeDrum>},
-    {JELLY, make<ElementJelly>},
-    {SINKER_TURTLE, make<ElementSinkerTurtle>},
-    {SINKER_SNAIL, make<ElementSinkerSnail>},
-    {BOOSTER_STRIPE_VERTICAL, make<ElementBoosterStripeVertical>, BoosterType::STRIPE_VERTICAL},
-    {BOOSTER_STRIPE_HORIZONTAL, make<ElementBoosterStripeHorizontal>, BoosterType::STRIPE_HORIZONTAL},
-    {BOOSTER_DIAGONALS, make<ElementBoosterDiagonals>, BoosterType::DIAGONALS},
-    {BOOSTER_SQUARE, make<ElementBoosterSquare>, BoosterType::SQUARE},
-    {BOOSTER_SUPER_COLOR, make<ElementBoosterSuperColor>, BoosterType::SUPER_COLOR},
-    {BOOSTER_FLYER, make<QuilloElementBoosterFlyer>, BoosterType::FLYER},
-    {CAGE, make<ElementCage>},
-    {STEELCAGE, make<ElementSteelCage>},
-    {BEE, make<ElementBee>},
-    {BEE_HONEY, make<ElementBeeHoney>},
-    {COLOR_FLOWER, make<ElementColorFlower>},
-    {CLAM, make<ElementClam>},
-    {CLAM_PEARL, make<ElementClamPearl>},
-    {COLOR_CHANGING, make<ElementColorChanging>},
-    {CHARGING_CRYSTAL, make<ElementChargingCrystal>},
-    {SURPRISE_BOX, make<ElementSurpriseBox>},
-    {ICE, make<ElementIce>},
-    {ICE_GENERATOR, make<ElementIceGenerator>},
-    {EGG_NEST, make<ElementEggNest>},
-    {EGG, make<ElementEgg>},
-    {CHEST, make<ElementChest>},
-    {KAKAPO, make<ElementKakapo>},
-    {KAKAPO_FEATHER, make<ElementKakapoFeather>},
-    {TORCH, make<ElementTorch>},
-    {CALENDAR, make<ElementCalendar>},
-    {BUBBLE_SPONGE, make<ElementBubbleSponge>},
-    {BUBBLE, make<ElementBubble>},
-    {GEYSER, make<ElementGeyser>},
-    {SPIDER, make<ElementSpider>},
-    {SPIDER_PLANK, make<ElementSpiderPlank>},
-    {SPREADING_GRASS, make<ElementSpreadingGrass>},
-    {JELLY_CHAIN, make<ElementJellyChain>},
-    {FRUIT_PLATE, make<ElementFruitPlate>},
-    {STONE_ROCK, make<ElementStoneRock>},
-    {PAPER_LANTERN_LAMP, make<ElementPaperLanternLamp>},
-    {BUTTERFLY, make<ElementButterfly>},
-    {FIREFLY_JAR, make<ElementFireflyJar>},
-    {STEEL_PLATE, make<QuilloElementSteelPlate>},
-    {BOOKSHELF, make<QuilloElementBookshelf>},
-    {BOOK, make<QuilloElementBook>},
-    {SAFEBOX, make<QuilloElementSafeBox>},
-    {SAFEBOX_RING, make<QuilloElementSafeBoxRing>},
-};
+constexpr auto kElementClasses = [] {
+    constexpr ElementClass kAll[] = {
+#define QUILLO_ELEMENT_KIND_CLASS(name, code, view, ...) {name, make<__VA_ARGS__>()},
+        QUILLO_ELEMENT_KINDS(QUILLO_ELEMENT_KIND_CLASS)
+#undef QUILLO_ELEMENT_KIND_CLASS
+    };
+    constexpr auto kHasClass = [](const ElementClass& kind) { return kind.make != nullptr; };
+    std::array<ElementClass, std::ranges::count_if(kAll, kHasClass)> classes{};
+    std::ranges::copy_if(kAll, classes.begin(), kHasClass);
+    return classes;
+}();
 
 }  // namespace
 

@@ -11,7 +11,7 @@ enum class ObjectiveType { BASKET };
 
 /// What a goal counts, and what an element counts as when it is collected.
 struct GoalDescriptor {
-    ElementType elementType = ElementType::NONE;
+    ElementType elementType{};
     int elementColor = 0;  ///< An ElementColor, or a colour of the kind's own palette.
     int charge = 0;
 

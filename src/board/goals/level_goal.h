@@ -13,10 +13,7 @@ public:
     const GoalDescriptor& descriptor() const { return data.descriptor; }
 
     /// Whether this goal counts such an element. The colour matters only for plain pieces, the charge never.
-    bool accepts(const GoalDescriptor& element) const {
-        return element.elementType == data.descriptor.elementType &&
-               (element.elementType != ElementType::SIMPLE || element.elementColor == data.descriptor.elementColor);
-    }
+    bool accepts(const GoalDescriptor& element) const;
 
     int GetRest() const { return data.fact < data.plan ? data.plan - data.fact : 0; }
     void AddFact(int value) { data.fact += value; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "board/element_kinds.h"
+
 namespace quillo {
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "engine/base/text.h"
 
 namespace quillo {

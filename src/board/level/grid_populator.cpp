@@ -1,6 +1,7 @@
 #include "board/level/grid_populator.h"
 
 #include "board/board.h"
+#include "board/element_kinds.h"
 #include "board/level/cell_codes.h"
 #include "board/level/level_config.h"
 

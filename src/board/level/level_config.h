@@ -12,7 +12,7 @@ namespace quillo {
 
 /// The level's rule for elements that come in from the edge of the board.
 struct SpawnableMechanic {
-    ElementType elementType = ElementType::NONE;
+    ElementType elementType{};
     int concurrentLimit = 0;  ///< 0 for no limit.
     float probability = 0;
     std::vector<int> exceptColumns;  ///< Counted from 0.

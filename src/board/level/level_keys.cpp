@@ -1,5 +1,6 @@
 #include "board/level/level_keys.h"
 
+#include "board/element_kinds.h"
 #include "board/level/pattern_table.h"
 #include "core/element_color.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "board_view/grid_view.h"
 #include "core/quillo_const.h"
 #include "engine/resources/fields.h"

@@ -28,7 +28,7 @@ class ElementViewAbstract : public MatchGameViewAbstract {
 public:
     Token token;
     /// The kind whose pool the view came from.
-    ElementType elementType = ElementType::NONE;
+    ElementType elementType{};
     /// Undefined while the view is held by another.
     CellHolder holder = CellHolder::Undefined;
     Token targetElementToken;

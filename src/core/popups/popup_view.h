@@ -103,7 +103,7 @@ private:
     bool beginClosing();
     void finishClosing(const engine::Callback& callback);
 
-    PopupType popupType = PopupType::NONE;
+    PopupType popupType{};
     bool opening = false;
     bool isDestroying = false;
     bool holdsShroud = false;

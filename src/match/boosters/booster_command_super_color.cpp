@@ -2,6 +2,7 @@
 
 #include "board/element_activity.h"
 #include "board/element_creator.h"
+#include "board/element_kinds.h"
 #include "board/grid.h"
 #include "engine/inject/container.h"
 #include "match/boosters/booster_copy.h"

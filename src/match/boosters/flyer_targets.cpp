@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "board/element_kinds.h"
 #include "board/goals/level_objective.h"
 #include "board/grid.h"
 

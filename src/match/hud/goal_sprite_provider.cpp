@@ -1,5 +1,6 @@
 #include "match/hud/goal_sprite_provider.h"
 
+#include "board/element_kinds.h"
 #include "board_view/element_sprite_provider.h"
 #include "engine/inject/container.h"
 #include "engine/resources/resources.h"

@@ -1,5 +1,6 @@
 #include "match/hud/objective_abstract_view.h"
 
+#include "board/element_kinds.h"
 #include "board/level/level_config.h"
 #include "board_view/elements/element_view_abstract.h"
 #include "engine/resources/fields.h"

@@ -2,6 +2,7 @@
 
 #include "core/player/player.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "engine/inject/container.h"
 #include "match/level/game_over_command.h"
 #include "match/match_view_interface.h"

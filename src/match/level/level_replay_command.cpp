@@ -2,6 +2,7 @@
 
 #include "core/player/player.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "engine/inject/container.h"
 #include "engine/scene/stage.h"
 #include "match/match_game_root.h"

@@ -1,6 +1,7 @@
 #include "match/popups/no_more_available_shuffles_view.h"
 
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "rooms/level_entry/level_detail_match_view.h"

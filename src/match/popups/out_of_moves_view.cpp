@@ -4,6 +4,7 @@
 #include "core/player/player.h"
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/util/vosk_util.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"

@@ -1,6 +1,7 @@
 #include "match/pre_level/booster_button_view.h"
 
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/util/vosk_util.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"

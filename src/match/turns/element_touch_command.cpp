@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/element_kinds.h"
 #include "board/grid.h"
 #include "core/player/player.h"
 #include "engine/inject/container.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/element_kinds.h"
 #include "engine/base/random.h"
 #include "engine/inject/container.h"
 

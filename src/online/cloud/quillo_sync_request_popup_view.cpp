@@ -2,6 +2,7 @@
 
 #include "core/player/player.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/label.h"
 #include "online/cloud/quillo_firebase.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/board.h"
+#include "board/element_kinds.h"
 #include "board/elements/element.h"
 #include "board_view/elements/element_view_abstract.h"
 #include "board_view/grid_view.h"

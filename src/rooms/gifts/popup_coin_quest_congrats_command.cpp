@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/player/player.h"
+#include "core/popups/popup_kinds.h"
 #include "core/util/vosk_util.h"
 #include "engine/inject/container.h"
 #include "online/server/database_manager.h"

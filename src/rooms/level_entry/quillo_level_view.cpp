@@ -2,6 +2,7 @@
 
 #include "core/player/player.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/quillo_global.h"
 #include "core/util/vosk_util.h"
 #include "engine/base/log.h"

@@ -1,5 +1,6 @@
 #include "rooms/shops/popup_congrats_commands.h"
 
+#include "core/popups/popup_kinds.h"
 #include "rooms/shops/purchase_congrats_view.h"
 
 namespace quillo {

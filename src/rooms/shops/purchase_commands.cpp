@@ -1,6 +1,7 @@
 #include "rooms/shops/purchase_commands.h"
 
 #include "core/player/player.h"
+#include "core/popups/popup_kinds.h"
 #include "core/services/stats_manager.h"
 #include "core/util/saturated.h"
 #include "engine/inject/container.h"

@@ -2,6 +2,7 @@
 
 #include "core/game_version.h"
 #include "core/popups/popup_command.h"
+#include "core/popups/popup_kinds.h"
 #include "core/util/vosk_util.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "board/board.h"
+#include "board/element_kinds.h"
 #include "board_view/effects/element_destroy_view.h"
 #include "board_view/elements/blockers/element_cocos_view.h"
 #include "board_view/grid_view.h"

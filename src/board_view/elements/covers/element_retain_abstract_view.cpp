@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/element_kinds.h"
 #include "board_view/element_sprite_provider.h"
 #include "board_view/grid_view.h"
 #include "engine/inject/container.h"

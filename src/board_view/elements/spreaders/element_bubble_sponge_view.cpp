@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/element_kinds.h"
 #include "board_view/elements/spreaders/element_bubble_view.h"
 #include "board_view/grid_view.h"
 #include "engine/resources/fields.h"

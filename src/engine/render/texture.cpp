@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/plain_png.h"
 #include "engine/resources/resources.h"
 
 namespace quillo::engine {
@@ -28,6 +29,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Pixmap> decodePng(const std::string& bytes, const std::string& file) {
+    if (auto plain = decodePlainPng(bytes)) return plain;
     constexpr png_uint_32 kLargestSide = 8192;
     png_image image{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, &png_image_free);

@@ -111,7 +111,10 @@ std::shared_ptr<Pixmap> decodePlainPng(const std::string& bytes) {
     }
 
     // The rows are unpacked into the picture's own bytes, each behind its filter byte, and then unfiltered in place.
-    auto pixmap = std::make_shared<Pixmap>(width, height);
+    // The picture is made empty and sized once: a second allocation would copy it.
+    auto pixmap = std::make_shared<Pixmap>(0, 0);
+    pixmap->width = width;
+    pixmap->height = height;
     const int length = pixmap->pitch();
     const std::size_t filteredLength = static_cast<std::size_t>(length) + 1;
     pixmap->bytes.resize(filteredLength * height);

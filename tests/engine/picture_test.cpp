@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <random>
+#include <thread>
 
 #include "engine/render/plain_png.h"
 #include "engine/render/texture.h"
+#include "engine/render/window.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/template.h"
+#include "support/engine/engine_test.h"
 
 namespace quillo::engine {
 namespace {
@@ -90,6 +96,36 @@ TEST(Picture, OtherAndDamagedPicturesGoToLibpng) {
         EXPECT_EQ(decodePlainPng(file), nullptr) << file.size();
         EXPECT_THROW(decodePng(file, "broken.png"), LoadError) << file.size();
     }
+}
+
+struct DecodingAhead : EngineTest {};
+
+TEST_F(DecodingAhead, TheWindowDrawsThePixelsDecodedBeforeItOpened) {
+    std::atomic<int> reads = 0;
+    const std::map<std::string, std::string> files{
+        {"scene.json", R"({"Image": {"sprite": "art/sofa"}, "children": [{"Label": {"text": "Sofa"}}]})"},
+        {"art/atlas.json", R"({"pages": [{"file": "atlas-0.png", "size": [37, 23]}],
+                              "sprites": {"sofa": {"page": 0, "rect": [0, 0, 37, 23], "size": [370, 230]}}})"},
+        {"art/atlas-0.png", encode(PNG_ALL_FILTERS)},
+    };
+    const auto art = std::make_shared<Resources>(
+        [&](const std::string& file) -> std::optional<std::string> {
+            if (file == "art/atlas-0.png") ++reads;
+            const auto found = files.find(file);
+            return found == files.end() ? std::nullopt : std::optional(found->second);
+        },
+        resources().shared_from_this());
+    instantiate(*art->loadTemplate("scene"));
+
+    Window::decodeAhead();
+    const auto start = std::chrono::steady_clock::now();
+    while (reads == 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(reads, 1) << "begun before there is a window";
+    Window window("test", {128, 72}, Window::Kind::Offscreen);
+    EXPECT_TRUE(window.present());
+    EXPECT_EQ(reads, 1) << "decoded again";
 }
 
 }  // namespace

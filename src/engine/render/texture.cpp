@@ -44,6 +44,14 @@ std::shared_ptr<Pixmap> decodePng(const std::string& bytes, const std::string& f
     return pixmap;
 }
 
+void Texture::decodeAhead() {
+    if (fromFile() && !ahead_.valid()) ahead_ = std::async(std::launch::async, &Texture::pixmap, this);
+}
+
+std::future<std::shared_ptr<const Pixmap>> Texture::decodeAsync() {
+    return ahead_.valid() ? std::move(ahead_) : std::async(std::launch::async, &Texture::pixmap, this);
+}
+
 Texture& Texture::grey() {
     if (!grey_) grey_ = std::make_unique<GreyTexture>(*this);
     return *grey_;

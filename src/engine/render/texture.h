@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,12 +40,24 @@ public:
     /// The same picture without its colour.
     Texture& grey();
 
+    /// Starts decoding the pixels on another thread, for a window that is yet to draw the picture, if they come from a
+    /// file: a picture that the game draws into changes while the game runs. The picture must outlive the decoding:
+    /// the window that draws it first takes the pixels.
+    void decodeAhead();
+    /// The pixels, decoding on another thread: those that decodeAhead began, or else begun now.
+    std::future<std::shared_ptr<const Pixmap>> decodeAsync();
+
     /// The rows that have changed since the window last took the pixels; the window resets them.
     int firstChangedRow = 0;
     int changedRowEnd = 0;
 
+protected:
+    /// Whether the pixels are read from a file, which nothing changes while the game runs.
+    virtual bool fromFile() const { return false; }
+
 private:
     std::unique_ptr<Texture> grey_;
+    std::future<std::shared_ptr<const Pixmap>> ahead_;
 };
 
 }  // namespace quillo::engine

@@ -135,6 +135,13 @@ Window* Window::current() {
     return currentWindow;
 }
 
+void Window::decodeAhead() {
+    Painter painter;
+    for (const DrawList::Shape& shape : painter.paint().shapes()) {
+        if (shape.style.texture) shape.style.texture->decodeAhead();
+    }
+}
+
 void Window::setIcon(const Sprite& sprite) {
     const auto page = sprite.texture->pixmap();
     const Vec2 pageSize(page->width, page->height);
@@ -309,7 +316,7 @@ void Window::upload(std::span<const Batcher::Batch> batches) {
         Texture* texture = batch.style.texture;
         if (!texture || decoding.contains(texture)) continue;
         if (!textures_.contains(texture)) {
-            decoding[texture] = std::async(std::launch::async, &Texture::pixmap, texture);
+            decoding[texture] = texture->decodeAsync();
         } else if (texture->firstChangedRow != texture->changedRowEnd) {
             upload(*texture, *texture->pixmap());
         }

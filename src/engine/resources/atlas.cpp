@@ -19,6 +19,9 @@ public:
         return decodePng(*bytes, file_);
     }
 
+protected:
+    bool fromFile() const override { return true; }
+
 private:
     std::string file_;
     Resources::Reader reader_;

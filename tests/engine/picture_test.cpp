@@ -54,11 +54,11 @@ std::string encode(int filters, int colorType = PNG_COLOR_TYPE_RGBA, int chunkBy
     return file;
 }
 
-std::vector<std::uint8_t> decodeByLibpng(const std::string& file) {
+Pixmap::Bytes decodeByLibpng(const std::string& file) {
     png_image image{.version = PNG_IMAGE_VERSION};
     EXPECT_TRUE(png_image_begin_read_from_memory(&image, file.data(), file.size()));
     image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    Pixmap::Bytes pixels(PNG_IMAGE_SIZE(image));
     EXPECT_TRUE(png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr));
     png_image_free(&image);
     return pixels;

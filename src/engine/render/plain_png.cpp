@@ -1,6 +1,7 @@
 #include "engine/render/plain_png.h"
 
 #include <libdeflate.h>
+#include <sys/mman.h>
 
 #include <array>
 #include <cstdint>
@@ -43,9 +44,21 @@ bool unfilter(int filter, const std::uint8_t* filtered, const std::uint8_t* abov
         case 1:
             for (int i = 0; i < length; ++i) row[i] = filtered[i] + (i < kBytesPerPixel ? 0 : row[i - kBytesPerPixel]);
             return true;
-        case 2:
-            for (int i = 0; i < length; ++i) row[i] = filtered[i] + above[i];
+        case 2: {
+            // The filter that the baker uses. A block at a time, through a copy, lets the compiler use vector
+            // instructions, which it may not on bytes that overlap.
+            constexpr int kBlock = 16;
+            int i = 0;
+            for (; i + kBlock <= length; i += kBlock) {
+                std::array<std::uint8_t, kBlock> sum, up;
+                std::memcpy(sum.data(), filtered + i, kBlock);
+                std::memcpy(up.data(), above + i, kBlock);
+                for (int k = 0; k < kBlock; ++k) sum[k] += up[k];
+                std::memcpy(row + i, sum.data(), kBlock);
+            }
+            for (; i < length; ++i) row[i] = filtered[i] + above[i];
             return true;
+        }
         case 3:
             for (int i = 0; i < length; ++i) {
                 const int left = i < kBytesPerPixel ? 0 : row[i - kBytesPerPixel];
@@ -62,6 +75,15 @@ bool unfilter(int filter, const std::uint8_t* filtered, const std::uint8_t* abov
         default:
             return false;
     }
+}
+
+/// Asks the system to back the block with large pages, before anything touches it. A picture is megabytes, and each
+/// small page of it costs a fault.
+void preferLargePages(void* start, std::size_t length) {
+    constexpr std::uintptr_t kLargePage = 2 << 20;
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + kLargePage - 1) & ~(kLargePage - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + length) & ~(kLargePage - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
 }
 
 struct Decompressor {
@@ -111,13 +133,14 @@ std::shared_ptr<Pixmap> decodePlainPng(const std::string& bytes) {
     }
 
     // The rows are unpacked into the picture's own bytes, each behind its filter byte, and then unfiltered in place.
-    // The picture is made empty and sized once: a second allocation would copy it.
+    // The picture is made empty and sized once, uncleared: a second allocation would copy it.
     auto pixmap = std::make_shared<Pixmap>(0, 0);
     pixmap->width = width;
     pixmap->height = height;
     const int length = pixmap->pitch();
     const std::size_t filteredLength = static_cast<std::size_t>(length) + 1;
     pixmap->bytes.resize(filteredLength * height);
+    preferLargePages(pixmap->bytes.data(), pixmap->bytes.size());
     const Decompressor decompressor;
     if (libdeflate_zlib_decompress(decompressor.handle, stream.data(), stream.size(), pixmap->bytes.data(),
                                    pixmap->bytes.size(), nullptr) != LIBDEFLATE_SUCCESS) {

@@ -4,18 +4,43 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/object.h"
 
 namespace quillo::engine {
 
+/// Leaves the bytes that a vector adds as the system hands them over, for pictures that a decoder writes whole: clearing
+/// them first would take a tenth of the time to decode.
+template <class T>
+struct UnclearedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnclearedAllocator<U>;
+    };
+    UnclearedAllocator() = default;
+    template <class U>
+    explicit UnclearedAllocator(const UnclearedAllocator<U>&) noexcept {}
+
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        ::new (static_cast<void*>(place)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// Rows of red, green, blue and alpha bytes, premultiplied, top row first.
 struct Pixmap {
     static constexpr int kBytesPerPixel = 4;
+    using Bytes = std::vector<std::uint8_t, UnclearedAllocator<std::uint8_t>>;
 
+    /// Transparent black.
     Pixmap(int width, int height)
-        : width(width), height(height), bytes(static_cast<std::size_t>(width) * height * kBytesPerPixel) {}
+        : width(width), height(height), bytes(static_cast<std::size_t>(width) * height * kBytesPerPixel, 0) {}
 
     int pitch() const { return width * kBytesPerPixel; }
     std::uint8_t* at(int x, int y) { return bytes.data() + offset(x, y); }
@@ -23,7 +48,7 @@ struct Pixmap {
 
     int width;
     int height;
-    std::vector<std::uint8_t> bytes;
+    Bytes bytes;
 
 private:
     std::size_t offset(int x, int y) const { return (static_cast<std::size_t>(y) * width + x) * kBytesPerPixel; }

@@ -22,6 +22,9 @@ namespace {
 
 constexpr double kTimesTheFloor = 2;
 constexpr double kChangeOfScreenMilliseconds = 300;
+/// The median change of screen over many round trips. Going back to the room is not that fast yet, and keeps the wider
+/// limit.
+constexpr double kRoundTripMilliseconds = 150;
 constexpr double kUpdateMilliseconds = 1;
 
 /// One line of the table.
@@ -149,7 +152,7 @@ Figures trips() {
         heap.push_back(heapInUse());
     }
     return {{"room to level, the first time", there.front(), "ms", kChangeOfScreenMilliseconds},
-            {"room to level, median", median(there), "ms", kChangeOfScreenMilliseconds},
+            {"room to level, median", median(there), "ms", kRoundTripMilliseconds},
             {"level to room, the first time", back.front(), "ms", kChangeOfScreenMilliseconds},
             {"level to room, median", median(back), "ms", kChangeOfScreenMilliseconds},
             {"memory at its peak", peakMemory(), "MiB", floor.memory + kMemoryAboveFloor, floor.memory},

@@ -260,7 +260,8 @@ TEST_F(AssetBundlesTest, DeliversALayoutDespiteFailedDependencies) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
-// A copy that proved sound is not hashed again in the same run, so a change that keeps its length must show in unpacking.
+// A copy that proved sound is not hashed again in the same run, so a change that keeps its length must show in
+// unpacking.
 TEST_F(AssetBundlesTest, ReplacesCachedCopiesThatWereDamaged) {
     const std::function<void(const std::filesystem::path&)> kDamages[] = {
         [](const auto& file) { std::filesystem::resize_file(file, 20); },

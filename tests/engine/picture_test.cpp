@@ -70,8 +70,9 @@ TEST(Picture, TheBakersPicturesDecodeAsLibpngDecodesThem) {
         int filters;
         int chunkBytes;
     } kCases[] = {
-        {"none", PNG_FILTER_NONE, 100},   {"sub", PNG_FILTER_SUB, 100},     {"up", PNG_FILTER_UP, 100},
-        {"average", PNG_FILTER_AVG, 100}, {"paeth", PNG_FILTER_PAETH, 100}, {"mixed, one chunk", PNG_ALL_FILTERS, 1 << 16},
+        {"none", PNG_FILTER_NONE, 100},   {"sub", PNG_FILTER_SUB, 100},
+        {"up", PNG_FILTER_UP, 100},       {"average", PNG_FILTER_AVG, 100},
+        {"paeth", PNG_FILTER_PAETH, 100}, {"mixed, one chunk", PNG_ALL_FILTERS, 1 << 16},
     };
     for (const auto& each : kCases) {
         const std::string file = encode(each.filters, PNG_COLOR_TYPE_RGBA, each.chunkBytes);

@@ -68,8 +68,8 @@ bool unfilter(int filter, const std::uint8_t* filtered, const std::uint8_t* abov
         case 4:
             for (int i = 0; i < length; ++i) {
                 const bool first = i < kBytesPerPixel;
-                row[i] = filtered[i] + paeth(first ? 0 : row[i - kBytesPerPixel], above[i],
-                                             first ? 0 : above[i - kBytesPerPixel]);
+                row[i] = filtered[i] +
+                         paeth(first ? 0 : row[i - kBytesPerPixel], above[i], first ? 0 : above[i - kBytesPerPixel]);
             }
             return true;
         default:

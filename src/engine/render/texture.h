@@ -11,8 +11,8 @@
 
 namespace quillo::engine {
 
-/// Leaves the bytes that a vector adds as the system hands them over, for pictures that a decoder writes whole: clearing
-/// them first would take a tenth of the time to decode.
+/// Leaves the bytes that a vector adds as the system hands them over, for pictures that a decoder writes whole:
+/// clearing them first would take a tenth of the time to decode.
 template <class T>
 struct UnclearedAllocator : std::allocator<T> {
     template <class U>

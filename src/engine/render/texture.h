@@ -77,8 +77,12 @@ public:
     int changedRowEnd = 0;
 
 protected:
-    /// Whether the pixels are read from a file, which nothing changes while the game runs.
+    /// Whether the pixels are read from a file, which nothing changes while the game runs. A picture that says so calls
+    /// awaitDecoding as it is destroyed, since the decoding reads from it.
     virtual bool fromFile() const { return false; }
+    void awaitDecoding() const {
+        if (ahead_.valid()) ahead_.wait();
+    }
 
 private:
     std::unique_ptr<Texture> grey_;

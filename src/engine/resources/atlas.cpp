@@ -12,6 +12,8 @@ namespace {
 class PageTexture final : public Texture {
 public:
     PageTexture(std::string file, Resources::Reader reader) : file_(std::move(file)), reader_(std::move(reader)) {}
+    PageTexture(const PageTexture&) = delete;
+    ~PageTexture() override { awaitDecoding(); }
 
     std::shared_ptr<const Pixmap> pixmap() const override {
         const auto bytes = reader_(file_);

@@ -99,9 +99,9 @@ TEST(Picture, OtherAndDamagedPicturesGoToLibpng) {
     }
 }
 
-struct DecodingAhead : EngineTest {};
+struct WindowDecoding : EngineTest {};
 
-TEST_F(DecodingAhead, TheWindowDrawsThePixelsDecodedBeforeItOpened) {
+TEST_F(WindowDecoding, TheWindowDrawsThePixelsDecodedBeforeItOpened) {
     std::atomic<int> reads = 0;
     const std::map<std::string, std::string> files{
         {"scene.json", R"({"Image": {"sprite": "art/sofa"}, "children": [{"Label": {"text": "Sofa"}}]})"},
@@ -127,6 +127,41 @@ TEST_F(DecodingAhead, TheWindowDrawsThePixelsDecodedBeforeItOpened) {
     Window window("test", {128, 72}, Window::Kind::Offscreen);
     EXPECT_TRUE(window.present());
     EXPECT_EQ(reads, 1) << "decoded again";
+}
+
+TEST_F(WindowDecoding, AWindowDecodesAFewNewPicturesAtOnce) {
+    constexpr int kPictures = 12;
+    constexpr int kMostAtOnce = 4;
+    std::map<std::string, std::string> files;
+    std::string children;
+    for (int i = 0; i < kPictures; ++i) {
+        const std::string folder = "art" + std::to_string(i);
+        files[folder + "/atlas.json"] = R"({"pages": [{"file": "atlas-0.png", "size": [37, 23]}],
+                                            "sprites": {"sofa": {"page": 0, "rect": [0, 0, 37, 23], "size": [37, 23]}}})";
+        files[folder + "/atlas-0.png"] = encode(PNG_FILTER_UP);
+        children += std::string(i ? "," : "") + R"({"Image": {"sprite": ")" + folder + R"(/sofa"}})";
+    }
+    files["scene.json"] = R"({"children": [)" + children + "]}";
+    std::atomic<int> reading = 0, mostReading = 0, read = 0;
+    const auto art = std::make_shared<Resources>(
+        [&](const std::string& file) -> std::optional<std::string> {
+            if (file.ends_with(".png")) {
+                mostReading = std::max(mostReading.load(), ++reading);
+                std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                --reading;
+                ++read;
+            }
+            const auto found = files.find(file);
+            return found == files.end() ? std::nullopt : std::optional(found->second);
+        },
+        resources().shared_from_this());
+    instantiate(*art->loadTemplate("scene"));
+
+    Window window("test", {128, 72}, Window::Kind::Offscreen);
+    EXPECT_TRUE(window.present());
+    EXPECT_EQ(read, kPictures);
+    EXPECT_LE(mostReading, kMostAtOnce);
+    EXPECT_GT(mostReading, 1) << "still side by side";
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ public:
     Texture& grey();
 
     /// Starts decoding the pixels on another thread, for a window that is yet to draw the picture, if they come from a
-    /// file: a picture that the game draws into changes while the game runs. The picture must outlive the decoding:
-    /// the window that draws it first takes the pixels.
+    /// file: a picture that the game draws into changes while the game runs. The window that draws it first takes the
+    /// pixels.
     void decodeAhead();
     /// The pixels, decoding on another thread: those that decodeAhead began, or else begun now.
     std::future<std::shared_ptr<const Pixmap>> decodeAsync();

@@ -22,7 +22,10 @@ namespace quillo {
 namespace {
 
 constexpr double kTimesTheFloor = 2;
+constexpr double kLaunchTimesTheFloor = 1.3;
 constexpr double kChangeOfScreenMilliseconds = 300;
+/// From the room to a level. Going back to the room is not that fast yet, and keeps the wider limit.
+constexpr double kRoundTripMilliseconds = 150;
 constexpr double kUpdateMilliseconds = 1;
 
 /// One line of the table.
@@ -115,7 +118,8 @@ Figures launch() {
         floor.push_back(millisecondsToFirstFrame("floor"));
         game.push_back(millisecondsToFirstFrame("quillo"));
     }
-    return {{"launch to the splash's first frame", median(game), "ms", kTimesTheFloor * median(floor), median(floor)}};
+    return {{"launch to the splash's first frame", median(game), "ms", kLaunchTimesTheFloor * median(floor),
+             median(floor)}};
 }
 
 Figures trips() {
@@ -149,8 +153,8 @@ Figures trips() {
         memory.push_back(residentMemory());
         heap.push_back(heapInUse());
     }
-    return {{"room to level, the first time", there.front(), "ms", kChangeOfScreenMilliseconds},
-            {"room to level, median", median(there), "ms", kChangeOfScreenMilliseconds},
+    return {{"room to level, the first time", there.front(), "ms", kRoundTripMilliseconds},
+            {"room to level, median", median(there), "ms", kRoundTripMilliseconds},
             {"level to room, the first time", back.front(), "ms", kChangeOfScreenMilliseconds},
             {"level to room, median", median(back), "ms", kChangeOfScreenMilliseconds},
             {"memory at its peak", peakMemory(), "MiB", floor.memory + kMemoryAboveFloor, floor.memory},

@@ -21,10 +21,13 @@ constexpr Vec2 kWindowSize{1280, 720};
 constexpr float kRefusalSeconds = 8;
 
 void show(Game& game) {
+    engine::mixer().openDevice();
+    // A frame of no time loads the first scene, so that its pictures decode while the window opens.
+    game.start();
+    game.step(0);
+    engine::Window::decodeAhead();
     engine::Window window("Quillo", kWindowSize, engine::Window::Kind::OnScreen);
     window.setIcon(*engine::resources().sprite("icon/quillo"));
-    engine::mixer().openDevice();
-    game.start();
     engine::runInRealTime(window);
 }
 

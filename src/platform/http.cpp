@@ -6,6 +6,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/object.h"
+#include "platform/curl_library.h"
 #include "platform/http_transfer.h"
 #include "platform/url.h"
 
@@ -74,7 +75,11 @@ Http::~Http() = default;
 HttpCall Http::start(HttpRequest request) {
     if (request.url.empty()) return HttpCall(std::make_unique<Transfer>("No address is set for this service"));
     if (hasLineBreak(request.headers)) return HttpCall(std::make_unique<Transfer>("A header holds a line break"));
-    if (!pool) pool = std::make_shared<TransferPool>();
+    if (!pool) {
+        const CurlLibrary* curl = CurlLibrary::open();
+        if (!curl) return HttpCall(std::make_unique<Transfer>("The network library cannot be opened"));
+        pool = std::make_shared<TransferPool>(*curl);
+    }
     for (float* limit : {&request.timeoutSeconds, &request.stallSeconds}) {
         if (*limit > 0) *limit = std::min(*limit, timeoutLimit);
     }

@@ -9,10 +9,12 @@
 
 namespace quillo::platform {
 
+struct CurlLibrary;
+
 /// libcurl's multi handle: runs any number of transfers side by side. Only the HTTP client uses this file.
 class TransferPool {
 public:
-    TransferPool();
+    explicit TransferPool(const CurlLibrary& curl);
     TransferPool(const TransferPool&) = delete;
     ~TransferPool();
 
@@ -27,6 +29,7 @@ public:
 private:
     friend class Transfer;
 
+    const CurlLibrary& curl;
     CURLM* multi = nullptr;
     int running = 0;
 };
@@ -51,6 +54,7 @@ private:
     static std::size_t onBody(char* data, std::size_t, std::size_t size, Transfer* self);
     static int onProgress(Transfer* self, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded);
 
+    const CurlLibrary& curl() const;
     void configure();
     void finish(CURLcode result);
     void release();

@@ -114,15 +114,20 @@ class Preferences::Database {
 public:
     /// Opens the file and reads all of it into `values`.
     Database(const std::string& path, Values& values) {
+        const bool isNew = !std::filesystem::exists(path);
         sqlite3* opened = nullptr;
         const int result = sqlite3_open(path.c_str(), &opened);
         connection.reset(opened);
         expect(result, SQLITE_OK);
         // Until the file has proved readable, closing must leave it and its journal as they were found.
         sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        // A new save holds nothing to lose yet, so setting it up need not wait for the disk, five times over, at the
+        // first launch. If that is cut short, what is left is set up again if it is empty, and set aside if it is not.
+        if (isNew) execute("PRAGMA synchronous = OFF");
         execute(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+            "PRAGMA journal_mode = WAL;"
+            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value);"
+            "PRAGMA synchronous = NORMAL");
         store = prepare("INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)");
         erase = prepare("DELETE FROM prefs WHERE key = ?1");
         checkIntegrity();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "core/loading/loading_text_animation.h"
 #include "core/loading/loading_view.h"
@@ -259,12 +260,27 @@ TEST_F(AssetBundlesTest, DeliversALayoutDespiteFailedDependencies) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+// A copy that proved sound is not hashed again in the same run, so a change that keeps its length must show in
+// unpacking.
 TEST_F(AssetBundlesTest, ReplacesCachedCopiesThatWereDamaged) {
-    load("room-5");
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.path() + "/bundles")) {
-        if (entry.is_regular_file()) std::filesystem::resize_file(entry, 20);
+    const std::function<void(const std::filesystem::path&)> kDamages[] = {
+        [](const auto& file) { std::filesystem::resize_file(file, 20); },
+        [](const auto& file) {
+            std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+            bytes.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 3));
+            bytes.put('#');
+        },
+    };
+    for (const auto& damage : kDamages) {
+        load("room-5");
+        EXPECT_EQ(load("room-5"), "five") << "from the cache";
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir.path() + "/bundles")) {
+            if (entry.is_regular_file()) damage(entry.path());
+        }
+        server.takeDownloads();
+        EXPECT_EQ(load("room-5"), "five");
+        EXPECT_THAT(server.takeDownloads(), ElementsAre("AssetBundles", "AssetBundles.manifest", "room-set-02"));
     }
-    EXPECT_EQ(load("room-5"), "five");
     EXPECT_THAT(errors, IsEmpty());
 }
 

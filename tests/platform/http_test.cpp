@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include "platform/url.h"
@@ -75,6 +76,22 @@ TEST_F(HttpTest, ReportsEveryFailureWithoutTheQuery) {
     }
     EXPECT_FALSE(http().perform({}).ok());
     EXPECT_FALSE(http().perform({.url = server.url("/"), .headers = {{"A", "b\r\nC: d"}}}).ok());
+}
+
+bool networkLibraryIsOpen() {
+    return dlopen("libcurl.so.4", RTLD_LAZY | RTLD_NOLOAD) != nullptr;
+}
+
+// Launch is faster without it. The test runs in a process of its own, in which nothing else has sent a request.
+TEST_F(HttpTest, OpensTheNetworkLibraryOnlyForTheFirstRequest) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    files.write("a.txt", "contents");
+    const auto request = [&] {
+        if (networkLibraryIsOpen()) std::_Exit(1);
+        if (http().perform({.url = fileUrl(files.path() + "/a.txt")}).body != "contents") std::_Exit(2);
+        std::_Exit(networkLibraryIsOpen() ? 0 : 3);
+    };
+    EXPECT_EXIT(request(), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(HttpTest, ReadsAFileWhateverItsName) {

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <sqlite3.h>
@@ -10,6 +11,25 @@
 
 #include "support/engine/log_recorder.h"
 #include "support/platform/platform_test.h"
+
+namespace quillo::platform {
+namespace {
+
+/// Each time the save waits for the disk.
+int diskSyncs = 0;
+
+}  // namespace
+}  // namespace quillo::platform
+
+// Stand in for the C library's, to count them.
+extern "C" int fdatasync(int descriptor) {
+    ++quillo::platform::diskSyncs;
+    return reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"))(descriptor);
+}
+extern "C" int fsync(int descriptor) {
+    ++quillo::platform::diskSyncs;
+    return reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"))(descriptor);
+}
 
 namespace quillo::platform {
 namespace {
@@ -69,6 +89,24 @@ TEST(Preferences, KeepValuesAndTheirTypesAcrossARestart) {
     EXPECT_EQ(store.getString("gems", "fallback"), "fallback");
     EXPECT_FALSE(store.hasKey("gone"));
     EXPECT_FALSE(store.setAsidePath());
+}
+
+TEST(Preferences, SetUpANewSaveWithoutWaitingForTheDisk) {
+    const TempFolder folder;
+    diskSyncs = 0;
+    {
+        Preferences store(folder.path());
+        EXPECT_EQ(diskSyncs, 0);
+        store.setInt("coins", 12);
+        store.commit();
+    }
+    diskSyncs = 0;
+    Preferences store(folder.path());
+    EXPECT_EQ(store.getInt("coins"), 12);
+    EXPECT_EQ(OutsideConnection(folder).run("PRAGMA journal_mode"), "wal");
+    store.setInt("coins", 13);
+    store.commit();
+    EXPECT_GT(diskSyncs, 0) << "the save that it then holds is kept as before";
 }
 
 TEST(Preferences, TakeANumberStoredAsTextOrARealAndReportAnythingElseByItsKey) {

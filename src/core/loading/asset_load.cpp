@@ -3,10 +3,13 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "core/loading/loading_view.h"
 #include "core/loading/quillo_asset_bundles_master.h"
 #include "engine/base/log.h"
+#include "engine/base/run.h"
 #include "engine/resources/resources.h"
 #include "platform/bundle_cache.h"
 #include "platform/digest.h"
@@ -34,10 +37,18 @@ platform::HttpCall download(const std::string& name) {
                                    .maxBodyBytes = platform::kMaxBundleBytes});
 }
 
+/// The cached copies that have matched their hash in this run, by name, hash and length. A room's set is read again
+/// each time that the room opens, and hashing it again took as long as unpacking it: unpacking still checks each
+/// file against its checksum.
+struct SoundCopies {
+    std::set<std::tuple<std::string, std::string, std::size_t>> copies;
+};
+
 /// Why `read` refused the bytes, if it did.
-std::optional<std::string> refusal(const std::function<void(const std::string&)>& read, const std::string& bytes) {
+std::optional<std::string> refusal(const std::function<void(const std::string&, bool)>& read, const std::string& bytes,
+                                   bool cached) {
     try {
-        read(bytes);
+        read(bytes, cached);
         return std::nullopt;
     } catch (const std::runtime_error& error) {
         return error.what();
@@ -69,7 +80,7 @@ engine::Routine AssetLoad::FetchManifest() {
     const int inUse = std::max(stored, remote);
 
     co_await fetch(kManifestBundle, platform::md5(kManifestBundle + std::to_string(inUse)),
-                   [this](const std::string& bytes) {
+                   [this](const std::string& bytes, bool) {
                        manifest = AssetBundleManifest::read(platform::unpackBundle(bytes));
                        if (!manifest) throw std::runtime_error(kNoManifest);
                    });
@@ -81,14 +92,19 @@ engine::Routine AssetLoad::LoadBundle(std::string bundleName) {
     const auto listed = manifest->bundles.find(bundleName);
     if (listed == manifest->bundles.end()) co_return;
     const std::string& hash = listed->second.hash;
-    co_await fetch(bundleName, hash, [&](const std::string& bytes) {
-        if (platform::md5(bytes) != hash) throw std::runtime_error("it does not match the manifest's hash");
+    co_await fetch(bundleName, hash, [&](const std::string& bytes, bool cached) {
+        auto& sound = engine::perRun<SoundCopies>().copies;
+        const auto copy = std::tuple(bundleName, hash, bytes.size());
+        if (!(cached && sound.contains(copy)) && platform::md5(bytes) != hash) {
+            throw std::runtime_error("it does not match the manifest's hash");
+        }
         bundles[bundleName] = platform::unpackBundle(bytes);
+        if (cached) sound.insert(copy);
     });
 }
 
 engine::Routine AssetLoad::fetch(std::string name, std::string cacheKey, Reader read) {
-    if (const auto cached = platform::bundleCache().read(name, cacheKey); cached && !refusal(read, *cached)) {
+    if (const auto cached = platform::bundleCache().read(name, cacheKey); cached && !refusal(read, *cached, true)) {
         OnDownloadProgress(name, 1);
         co_return;
     }
@@ -104,7 +120,7 @@ engine::Routine AssetLoad::fetch(std::string name, std::string cacheKey, Reader 
     const platform::HttpResponse& response = call.response();
     if (!response.ok()) {
         RaiseError(response.error);
-    } else if (const auto reason = refusal(read, response.body)) {
+    } else if (const auto reason = refusal(read, response.body, false)) {
         RaiseError(*reason == kNoManifest ? *reason : fmt::format("The bundle {} is refused: {}", name, *reason));
     } else {
         platform::bundleCache().store(name, cacheKey, response.body);

@@ -21,8 +21,8 @@ public:
     const engine::TemplateRef& result() const { return asset; }
 
 private:
-    /// Takes in a bundle's file, or throws std::runtime_error to refuse it.
-    using Reader = std::function<void(const std::string& bytes)>;
+    /// Takes in a bundle's file, read from the cache or downloaded, or throws std::runtime_error to refuse it.
+    using Reader = std::function<void(const std::string& bytes, bool cached)>;
 
     engine::Routine FetchManifest();
     engine::Routine LoadBundle(std::string bundleName);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/render/plain_png.h"
 #include "engine/resources/resources.h"
 
 namespace quillo::engine {
@@ -28,6 +29,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Pixmap> decodePng(const std::string& bytes, const std::string& file) {
+    if (auto plain = decodePlainPng(bytes)) return plain;
     constexpr png_uint_32 kLargestSide = 8192;
     png_image image{.version = PNG_IMAGE_VERSION};
     const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&image, &png_image_free);
@@ -40,6 +42,14 @@ std::shared_ptr<Pixmap> decodePng(const std::string& bytes, const std::string& f
     if (!png_image_finish_read(&image, nullptr, pixmap->bytes.data(), 0, nullptr))
         throw LoadError(file, "", image.message);
     return pixmap;
+}
+
+void Texture::decodeAhead() {
+    if (fromFile() && !ahead_.valid()) ahead_ = std::async(std::launch::async, &Texture::pixmap, this);
+}
+
+std::future<std::shared_ptr<const Pixmap>> Texture::decodeAsync() {
+    return ahead_.valid() ? std::move(ahead_) : std::async(std::launch::async, &Texture::pixmap, this);
 }
 
 Texture& Texture::grey() {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <future>
 #include <stdexcept>
 #include <utility>
@@ -59,6 +60,9 @@ Surface surfaceOver(const std::uint8_t* pixels, int width, int height, int pitch
     return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, pitch, format),
             &SDL_FreeSurface};
 }
+
+/// Pictures decoding at once when a screen comes up: enough to keep a few cores busy.
+constexpr std::size_t kDecodedAtOnce = 4;
 
 /// Left to itself, the allocator learns to keep blocks as large as pictures, and the game grows by every one it frees.
 void handLargeBlocksBack() {
@@ -133,6 +137,13 @@ Window::~Window() {
 
 Window* Window::current() {
     return currentWindow;
+}
+
+void Window::decodeAhead() {
+    Painter painter;
+    for (const DrawList::Shape& shape : painter.paint().shapes()) {
+        if (shape.style.texture) shape.style.texture->decodeAhead();
+    }
 }
 
 void Window::setIcon(const Sprite& sprite) {
@@ -304,17 +315,25 @@ void Window::drawArea(const DrawList& list, const Rect& area) {
 
 /// The pictures that are new, as many are in a scene's first frame, are decoded side by side.
 void Window::upload(std::span<const Batcher::Batch> batches) {
-    std::map<Texture*, std::future<std::shared_ptr<const Pixmap>>> decoding;
+    std::vector<Texture*> fresh;
     for (const Batcher::Batch& batch : batches) {
         Texture* texture = batch.style.texture;
-        if (!texture || decoding.contains(texture)) continue;
+        if (!texture || std::ranges::find(fresh, texture) != fresh.end()) continue;
         if (!textures_.contains(texture)) {
-            decoding[texture] = std::async(std::launch::async, &Texture::pixmap, texture);
+            fresh.push_back(texture);
         } else if (texture->firstChangedRow != texture->changedRowEnd) {
             upload(*texture, *texture->pixmap());
         }
     }
-    for (auto& [texture, pixmap] : decoding) {
+    // New pictures decode side by side, but only a few at a time, and each is uploaded and let go as soon as it is
+    // ready: all of a screen's at once were the peak of the game's memory.
+    std::deque<std::pair<Texture*, std::future<std::shared_ptr<const Pixmap>>>> decoding;
+    for (auto next = fresh.begin(); next != fresh.end() || !decoding.empty();) {
+        for (; next != fresh.end() && decoding.size() < kDecodedAtOnce; ++next) {
+            decoding.emplace_back(*next, (*next)->decodeAsync());
+        }
+        auto [texture, pixmap] = std::move(decoding.front());
+        decoding.pop_front();
         try {
             upload(*texture, *pixmap.get());
         } catch (const LoadError& error) {

@@ -42,6 +42,9 @@ public:
 
     /// The window that shows the stage; none while the game runs without a display.
     static Window* current();
+    /// Starts decoding the pictures that the stage shows, on other threads. Called before a window opens, which takes
+    /// as long, it shortens the wait for the first frame.
+    static void decodeAhead();
 
     void setIcon(const Sprite& sprite);
     /// False if there were none.

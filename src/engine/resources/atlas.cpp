@@ -12,12 +12,17 @@ namespace {
 class PageTexture final : public Texture {
 public:
     PageTexture(std::string file, Resources::Reader reader) : file_(std::move(file)), reader_(std::move(reader)) {}
+    PageTexture(const PageTexture&) = delete;
+    ~PageTexture() override { awaitDecoding(); }
 
     std::shared_ptr<const Pixmap> pixmap() const override {
         const auto bytes = reader_(file_);
         if (!bytes) throw LoadError(file_, "", "the picture is missing");
         return decodePng(*bytes, file_);
     }
+
+protected:
+    bool fromFile() const override { return true; }
 
 private:
     std::string file_;

@@ -164,8 +164,8 @@ TEST_F(Ui, WhatAScrollViewsContentDrawsFadesOutAtAnEndThatGoesOn) {
         float low, high;  // of the band of the end that goes on
         float restLow, restHigh;
     };
-    for (const End& end : {End{"the list starts at its top", -200, -100, -99, 200},
-                           End{"scrolled to the end", 100, 200, -200, 99}}) {
+    for (const End& end :
+         {End{"the list starts at its top", -200, -100, -99, 200}, End{"scrolled to the end", 100, 200, -200, 99}}) {
         SCOPED_TRACE(end.where);
         Painter painter;
         const DrawList& list = painter.paint();

@@ -6,9 +6,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/glyph_cache.h"
 #include "engine/resources/fields.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 
 namespace quillo::engine {

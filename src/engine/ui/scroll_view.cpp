@@ -100,8 +100,8 @@ void EdgeFade::quad(DrawList& list, Texture* texture, const Affine& transform, c
         Vec2 highFraction(1);
         lowFraction[side] = (low - from) / (to - from);
         highFraction[side] = (high - from) / (to - from);
-        list.quad(texture, transform, strip, {uv.at(lowFraction), uv.at(highFraction)}, color.withAlpha(color.a * share),
-                  blend);
+        list.quad(texture, transform, strip, {uv.at(lowFraction), uv.at(highFraction)},
+                  color.withAlpha(color.a * share), blend);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <glm/common.hpp>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
 #include "engine/render/window.h"
@@ -130,6 +132,54 @@ TEST_F(Ui, AScrollViewCoastsToItsEndAndNeitherClicksNorReachesOutside) {
     input().wheel(pixel({0, 0}), 3);
     wait(2);
     EXPECT_FLOAT_EQ(list.position().x, 0);
+}
+
+TEST_F(Ui, WhatAScrollViewsContentDrawsFadesOutAtAnEndThatGoesOn) {
+    show(
+        R"({"name": "list", "size": [400, 400], "Mask": {},
+            "ScrollView": {"content": "column", "startFade": "top", "endFade": "bottom"}, "children": [
+        {"name": "column", "anchor": "top", "pivot": [0.5, 1], "LayoutGroup": {"direction": "vertical", "fit": true},
+         "children": [
+            {"name": "a", "size": [400, 700], "Image": {"sprite": "ui/panel"}, "children": [
+                {"anchor": "top", "pivot": [0.5, 1], "position": [0, -250], "size": [400, 150],
+                 "Label": {"text": "Ten", "fontSize": 120}}]},
+            {"name": "b", "size": [400, 700], "Image": {"sprite": "fx/glow"}}]},
+        {"name": "top", "anchor": "top", "pivot": [0.5, 1], "size": [400, 100], "HitArea": {"catchesTouches": false}},
+        {"name": "bottom", "anchor": "bottom", "pivot": [0.5, 0], "size": [400, 100],
+         "HitArea": {"catchesTouches": false}}]})");
+    frames();  // the fades follow the layout a frame later
+    // The least and the most opacity drawn between two heights of the canvas.
+    const auto alphas = [this](const DrawList& list, float low, float high) {
+        const float one = pixel({0, low}).y;
+        const float other = pixel({0, high}).y;
+        std::pair<int, int> range{255, 0};
+        for (const DrawList::Vertex& corner : list.vertices()) {
+            if (corner.position.y < std::min(one, other) || corner.position.y > std::max(one, other)) continue;
+            range = {std::min<int>(range.first, corner.color[3]), std::max<int>(range.second, corner.color[3])};
+        }
+        return range;
+    };
+    struct End {
+        const char* where;
+        float low, high;  // of the band of the end that goes on
+        float restLow, restHigh;
+    };
+    for (const End& end :
+         {End{"the list starts at its top", -200, -100, -99, 200}, End{"scrolled to the end", 100, 200, -200, 99}}) {
+        SCOPED_TRACE(end.where);
+        Painter painter;
+        const DrawList& list = painter.paint();
+        const auto [faintest, strongest] = alphas(list, end.low, end.high);
+        EXPECT_LT(faintest, 32) << "at the edge itself";
+        EXPECT_GT(strongest, 200) << "the fade ends where the band does";
+        EXPECT_EQ(alphas(list, end.restLow, end.restHigh).first, 255);
+        std::set<const Texture*> textures;
+        for (const DrawList::Shape& shape : list.shapes()) textures.insert(shape.style.texture);
+        EXPECT_EQ(Batcher().gather(list, {Vec2(0), camera().screenSize}).size(), textures.size())
+            << "the strips join the batches of their pictures and glyphs";
+        input().wheel(pixel({0, 0}), -6);
+        wait(2);
+    }
 }
 
 TEST_F(Ui, TextWrapsThenShrinksToFit) {

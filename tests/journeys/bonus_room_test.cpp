@@ -4,6 +4,7 @@
 #include "board/elements/element.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/stage.h"
+#include "engine/ui/label.h"
 #include "rooms/bonus/quillo_bonus_room.h"
 #include "rooms/bonus/quillo_bonus_room_bean_counter.h"
 #include "rooms/bonus/tolv_bonus_room_checker.h"
@@ -218,6 +219,26 @@ TEST_F(BonusRoomTest, ALevelHoldsTenCouponsAtOnceAndFiftyInAllAndALostOnePaysNon
     expectTexts({fmt::format("X{}", Counter::instance->GetAmount())});
     closePopups();
     EXPECT_EQ(player().BeanAmount(), 0);
+}
+
+TEST_F(BonusRoomTest, TheCouponCounterShowsNoEmptyBoxBeforeItsFirstCoupon) {
+    visit();
+    enterLevel({.board = kPlainBoard, .moves = 60});
+    const engine::Node& counter = Counter::instance->node();
+    const engine::Node* tray = counter.find("Tray");
+    const auto* amount = counter.find("Amount")->get<engine::Label>();
+    ASSERT_TRUE(tray && amount);
+    EXPECT_TRUE(counter.activeInHierarchy());
+    EXPECT_EQ(amount->text(), "");
+    EXPECT_FALSE(tray->activeInHierarchy());
+
+    for (int move = 0; Counter::instance->GetAmount() == 0; ++move) {
+        ASSERT_LT(move, 30);
+        run("play greedy 1; settle");
+    }
+    run("wait 2; settle");
+    EXPECT_EQ(amount->text(), std::to_string(Counter::instance->GetAmount()));
+    EXPECT_TRUE(tray->activeInHierarchy());
 }
 
 TEST_F(BonusRoomTest, APieceThatIsReplacedMakesWayForAnotherCoupon) {

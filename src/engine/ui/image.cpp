@@ -6,6 +6,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/resources/fields.h"
+#include "engine/ui/scroll_view.h"
 
 namespace quillo::engine {
 namespace {
@@ -72,13 +73,18 @@ void Image::draw(DrawList& list) const {
     if (whole.empty()) return;
     const Affine& transform = node().worldTransform();
     const Blend blend = additive_ ? Blend::Add : Blend::Normal;
-    if (!sprite_) return list.quad(nullptr, transform, filledPart(whole), {}, color(), blend);
+    const EdgeFade fade = EdgeFade::of(node());
+    if (!sprite_) return fade.quad(list, nullptr, transform, filledPart(whole), {}, color(), blend);
 
     const Sprite& sprite = *sprite_;
     const auto [left, top, right, bottom] = sprite.slice;
     const bool hasBorders = left + top + right + bottom > 0;
-    if (fill_ == Fill::None && !hasBorders && !grey_) return list.sprite(sprite, transform, whole, color(), blend);
-    if (fill_ == Fill::Radial) return drawRadial(list, sprite, whole);
+    if (fill_ == Fill::None && !hasBorders && !grey_) {
+        if (!fade.touches(transform, whole)) return list.sprite(sprite, transform, whole, color(), blend);
+        const Rect content{whole.at(sprite.content.min), whole.at(sprite.content.max)};
+        return fade.quad(list, sprite.texture, transform, content, sprite.uv, color(), blend);
+    }
+    if (fill_ == Fill::Radial) return drawRadial(list, sprite, whole, fade);
 
     // Borders that do not fit shrink on both axes alike, which keeps the corners round.
     float scale = sliceScale_;
@@ -98,12 +104,12 @@ void Image::draw(DrawList& list) const {
             const Rect uv{sprite.uv.at({across.fractions[column], up.fractions[row]}),
                           sprite.uv.at({across.fractions[column + 1], up.fractions[row + 1]})};
             const Rect part = fractionsOf(shown, cell);
-            list.quad(texture, transform, shown, {uv.at(part.min), uv.at(part.max)}, color(), blend);
+            fade.quad(list, texture, transform, shown, {uv.at(part.min), uv.at(part.max)}, color(), blend);
         }
     }
 }
 
-void Image::drawRadial(DrawList& list, const Sprite& sprite, const Rect& area) const {
+void Image::drawRadial(DrawList& list, const Sprite& sprite, const Rect& area, const EdgeFade& fade) const {
     const Rect content{area.at(sprite.content.min), area.at(sprite.content.max)};
     std::array<DrawList::Corner, 10> corners;
     std::size_t count = 0;
@@ -120,8 +126,9 @@ void Image::drawRadial(DrawList& list, const Sprite& sprite, const Rect& area) c
         addOnEdge(static_cast<float>(degrees));
     }
     addOnEdge(sweep);
+    const float share = fade.at(node().worldTransform().point(content.center()));
     list.fan(grey_ ? &sprite.texture->grey() : sprite.texture, node().worldTransform(), std::span(corners).first(count),
-             color(), additive_ ? Blend::Add : Blend::Normal);
+             color().withAlpha(color().a * share), additive_ ? Blend::Add : Blend::Normal);
 }
 
 }  // namespace quillo::engine

@@ -5,6 +5,8 @@
 
 namespace quillo::engine {
 
+class EdgeFade;
+
 /// Fills its node's rectangle with a sprite, or with its plain colour if it has none. It catches touches by default.
 /// A sprite with borders is drawn as a nine-slice.
 ///
@@ -35,7 +37,7 @@ public:
 private:
     Rect area() const;
     Rect filledPart(const Rect& area) const;
-    void drawRadial(DrawList& list, const Sprite& sprite, const Rect& area) const;
+    void drawRadial(DrawList& list, const Sprite& sprite, const Rect& area, const EdgeFade& fade) const;
 
     SpriteRef sprite_;
     bool preserveAspect_ = false;

@@ -8,6 +8,7 @@
 #include "engine/resources/fields.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/toggle.h"
 
 namespace quillo::engine {
@@ -97,6 +98,7 @@ void Label::draw(DrawList& list) const {
     const Affine& transform = node().worldTransform();
     const int pixelSize = GlyphCache::pixelSizeFor(text.fontSize * list.pixelsPerUnit(transform));
     GlyphCache& cache = perRun<GlyphCache>();
+    const EdgeFade fade = EdgeFade::of(node());
 
     const auto drawGlyphs = [&](float outline, const auto& colorOf) {
         for (const PlacedGlyph& placed : text.glyphs) {
@@ -108,7 +110,7 @@ void Label::draw(DrawList& list) const {
             const auto& glyph = cache.glyph(*placed.face, placed.character, pixelSize, strokePixels);
             if (!glyph.texture) continue;
             const Rect area{placed.pen + glyph.area.min * text.fontSize, placed.pen + glyph.area.max * text.fontSize};
-            list.quad(glyph.texture, transform, area, glyph.uv, colorOf(placed));
+            fade.quad(list, glyph.texture, transform, area, glyph.uv, colorOf(placed));
         }
     };
     if (outline_ > 0) {

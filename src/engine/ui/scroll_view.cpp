@@ -15,8 +15,95 @@ constexpr float kRestingSpeed = 10;
 constexpr float kSpeedPerNotch = 900;
 /// How quickly the measured speed follows the finger, for each second.
 constexpr float kSpeedSmoothing = 20;
+/// Steps of opacity across a faded band; at playing size each is a few pixels high.
+constexpr int kFadeSteps = 16;
+
+/// Those whose ends fade now. Graphics look for theirs only while there is one.
+std::vector<const ScrollView*>& fadingViews() {
+    static std::vector<const ScrollView*> views;
+    return views;
+}
 
 }  // namespace
+
+EdgeFade EdgeFade::of(const Node& node) {
+    const auto& views = fadingViews();
+    if (views.empty()) return {};
+    for (const Node* at = &node; at; at = at->parent()) {
+        for (const ScrollView* view : views) {
+            if (&view->content() == at) return view->edgeFade();
+        }
+    }
+    return {};
+}
+
+float EdgeFade::shareAt(float along) const {
+    float share = 1;
+    for (int i = 0; i < count_; ++i) {
+        const Band& band = bands_[i];
+        const float into = std::clamp((along - band.edge) / (band.inner - band.edge), 0.0f, 1.0f);
+        share *= 1 - band.strength * (1 - into);
+    }
+    return share;
+}
+
+float EdgeFade::at(Vec2 worldPoint) const {
+    return shareAt(worldPoint[axis_]);
+}
+
+bool EdgeFade::touches(const Affine& transform, const Rect& area) const {
+    const Rect bounds = transform.bounds(area);
+    for (int i = 0; i < count_; ++i) {
+        const Band& band = bands_[i];
+        if (bounds.max[axis_] > std::min(band.edge, band.inner) && bounds.min[axis_] < std::max(band.edge, band.inner))
+            return true;
+    }
+    return false;
+}
+
+void EdgeFade::quad(DrawList& list, Texture* texture, const Affine& transform, const Rect& area, const Rect& uv,
+                    Color color, Blend blend) const {
+    if (!touches(transform, area)) return list.quad(texture, transform, area, uv, color, blend);
+    // The side of the quad that runs along the axis; a turned quad fades as a whole.
+    const int side = transform.x[axis_] == 0 ? 1 : transform.y[axis_] == 0 ? 0 : -1;
+    const float scale = side == 1 ? transform.y[axis_] : side == 0 ? transform.x[axis_] : 0;
+    if (scale == 0) {
+        const float share = at(transform.point(area.center()));
+        if (share > 0) list.quad(texture, transform, area, uv, color.withAlpha(color.a * share), blend);
+        return;
+    }
+    const float from = area.min[side];
+    const float to = area.max[side];
+    const auto local = [&](float along) { return (along - transform.origin[axis_]) / scale; };
+    std::array<float, 2 * (kFadeSteps + 1) + 2> cuts;
+    std::size_t count = 0;
+    cuts[count++] = from;
+    cuts[count++] = to;
+    for (int i = 0; i < count_; ++i) {
+        for (int step = 0; step <= kFadeSteps; ++step) {
+            const Band& band = bands_[i];
+            const float cut = local(band.edge + (band.inner - band.edge) * static_cast<float>(step) / kFadeSteps);
+            if (cut > from && cut < to) cuts[count++] = cut;
+        }
+    }
+    std::sort(cuts.begin(), cuts.begin() + static_cast<std::ptrdiff_t>(count));
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        const float low = cuts[i];
+        const float high = cuts[i + 1];
+        if (high <= low) continue;
+        const float share = shareAt(scale * (low + high) / 2 + transform.origin[axis_]);
+        if (share <= 0) continue;
+        Rect strip = area;
+        strip.min[side] = low;
+        strip.max[side] = high;
+        Vec2 lowFraction(0);
+        Vec2 highFraction(1);
+        lowFraction[side] = (low - from) / (to - from);
+        highFraction[side] = (high - from) / (to - from);
+        list.quad(texture, transform, strip, {uv.at(lowFraction), uv.at(highFraction)},
+                  color.withAlpha(color.a * share), blend);
+    }
+}
 
 Node& ScrollView::viewport() const {
     return *content_->parent();
@@ -54,6 +141,28 @@ void ScrollView::onWheel(float notches) {
     velocity_ += Vec2(notches, -notches) * kSpeedPerNotch;
 }
 
+EdgeFade ScrollView::edgeFade() const {
+    EdgeFade fade;
+    fade.axis_ = vertical_ ? 1 : 0;
+    const Rect view = viewport().worldTransform().bounds(viewport().rect());
+    const auto add = [&](const Graphic* graphic, bool atMax) {
+        if (!graphic || graphic->alpha() <= 0) return;
+        const Node& node = graphic->node();
+        const float length = node.worldTransform().bounds(node.rect()).size()[fade.axis_];
+        if (length <= 0) return;
+        const float edge = atMax ? view.max[fade.axis_] : view.min[fade.axis_];
+        fade.bands_[fade.count_++] = {edge, atMax ? edge - length : edge + length, graphic->alpha()};
+    };
+    // The start is the top, or the left.
+    add(startFade_.get(), vertical_);
+    add(endFade_.get(), !vertical_);
+    return fade;
+}
+
+void ScrollView::onDisable() {
+    std::erase(fadingViews(), this);
+}
+
 void ScrollView::onStart() {
     lastPosition_ = content_->localPosition();
     showFades();
@@ -87,6 +196,14 @@ void ScrollView::showFades() {
     };
     show(startFade_.get(), beforeStart);
     show(endFade_.get(), pastEnd);
+    const auto showing = [](const Graphic* fade) { return fade && fade->alpha() > 0; };
+    auto& views = fadingViews();
+    const bool listed = std::ranges::find(views, this) != views.end();
+    if (showing(startFade_.get()) || showing(endFade_.get())) {
+        if (!listed) views.push_back(this);
+    } else if (listed) {
+        std::erase(views, this);
+    }
 }
 
 // Content that is smaller than the viewport rests at its top left.

@@ -33,6 +33,7 @@ void QuilloBonusRoomBeanCounter::describe(engine::Fields& fields) {
     fields.required("gridView", gridView);
     fields.required("beanTemplate", beanTemplate);
     fields.field("amountView", amountView);
+    fields.field("amountTray", amountTray);
 }
 
 void QuilloBonusRoomBeanCounter::inject(engine::Injector& injector) {
@@ -121,7 +122,9 @@ void QuilloBonusRoomBeanCounter::AnimateTaking() {
 }
 
 void QuilloBonusRoomBeanCounter::UpdateAmountView() {
-    VoskUtil::ChangeText(amountView, collectedBeansToShow > 0 ? std::to_string(collectedBeansToShow) : "");
+    const bool shown = collectedBeansToShow > 0;
+    VoskUtil::ChangeText(amountView, shown ? std::to_string(collectedBeansToShow) : "");
+    if (amountTray) amountTray->setActive(shown);
 }
 
 }  // namespace quillo

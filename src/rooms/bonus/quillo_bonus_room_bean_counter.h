@@ -21,7 +21,8 @@ class GridView;
 /// Puts coupons on plain pieces while a bonus room is open, and counts those that the player clears. Otherwise it
 /// hides.
 ///
-/// Template fields: `gridView`, `beanTemplate` (the coupon that flies), `amountView` (optional).
+/// Template fields: `gridView`, `beanTemplate` (the coupon that flies), `amountView` (optional) and `amountTray`
+/// (optional: the box behind the label, shown only while the label holds a number, so that no empty box shows).
 class QuilloBonusRoomBeanCounter final : public engine::View, public BeanCounterInterface {
 public:
     static constexpr int INITIAL_MIN_BEANS = 5;
@@ -55,6 +56,7 @@ private:
     Board* board = nullptr;
     engine::Handle<GridView> gridView;
     engine::Handle<engine::Label> amountView;
+    engine::Handle<engine::Node> amountTray;
     engine::TemplateRef beanTemplate;
     engine::Pool<engine::Handle<engine::Node>> beanPool;
 

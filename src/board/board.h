@@ -7,7 +7,7 @@
 #include "board/element_creator.h"
 #include "board/element_matches_finder.h"
 #include "board/element_route_map.h"
-#include "board/goals/level_objective.h"
+#include "board/goals/level_objective_abstract.h"
 #include "board/grid.h"
 #include "board/view_interface.h"
 

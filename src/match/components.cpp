@@ -1,6 +1,6 @@
 #include "match/components.h"
 
-#include "match/hand_boosters/booster_animation_view.h"
+#include "match/hand_boosters/booster_animation_view_abstract.h"
 #include "match/hand_boosters/hand_booster_asset_view.h"
 #include "match/hand_boosters/quillo_hand_booster_panel_view.h"
 #include "match/hud/goal_view.h"
@@ -20,8 +20,8 @@
 #include "match/pre_level/booster_button_view.h"
 #include "match/tutorial/shroud_with_holes.h"
 #include "match/tutorial/tutorial_arrow.h"
+#include "match/tutorial/tutorial_shroud.h"
 #include "match/tutorial/tutorial_shroud_grid.h"
-#include "match/tutorial/tutorial_shrouds.h"
 #include "match/tutorial/tutorial_view.h"
 #include "rooms/rewards/reward_coins.h"
 

@@ -4,7 +4,7 @@
 #include "core/player/player_asset.h"
 #include "engine/inject/container.h"
 #include "match/boosters/booster_command_super_color.h"
-#include "match/hand_boosters/hand_booster.h"
+#include "match/hand_boosters/hand_booster_abstract.h"
 #include "match/hand_boosters/hand_booster_assets.h"
 #include "match/hand_boosters/hand_booster_select_command.h"
 #include "match/hand_boosters/hand_booster_selection.h"

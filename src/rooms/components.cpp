@@ -25,7 +25,7 @@
 #include "rooms/quillo_room_root.h"
 #include "rooms/room_list/quillo_room_list_item_view.h"
 #include "rooms/room_list/quillo_room_list_popup_view.h"
-#include "rooms/tutorials/map_hints.h"
+#include "rooms/tutorials/map_hint_abstract.h"
 #include "rooms/tutorials/quillo_level_play_hint.h"
 #include "rooms/tutorials/quillo_room_bonus_stuff_tutorial.h"
 #include "rooms/tutorials/quillo_room_stuff_tutorial.h"

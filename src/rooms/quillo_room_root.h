@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "engine/inject/view.h"
 #include "engine/render/window.h"
 #include "engine/resources/template.h"

@@ -18,7 +18,7 @@
 #include "match/popups/game_over_view.h"
 #include "match/popups/level_completed_view.h"
 #include "match/tutorial/tutorial_data.h"
-#include "match/tutorial/tutorial_shrouds.h"
+#include "match/tutorial/tutorial_shroud.h"
 #include "online/friend_scores/friend_score_section_view.h"
 #include "rooms/bonus/quillo_bonus_room_bean_counter.h"
 #include "rooms/level_entry/level_detail_view.h"

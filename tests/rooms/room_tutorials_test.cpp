@@ -1,7 +1,7 @@
 #include "drive/screen.h"
 #include "engine/resources/template.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
-#include "rooms/tutorials/map_hints.h"
+#include "rooms/tutorials/map_hint_abstract.h"
 #include "rooms/tutorials/quillo_tutorial_map.h"
 #include "support/game/room_scene_test.h"
 

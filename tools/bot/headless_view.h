@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "engine/base/random.h"
 #include "match/match_view_interface.h"
 

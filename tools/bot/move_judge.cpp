@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "board/element_kinds.h"
-#include "board/goals/level_objective.h"
+#include "board/goals/level_objective_abstract.h"
 #include "board/grid.h"
 #include "match/boosters/blast_shapes.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board/cell.h"
-#include "board/goals/level_objective.h"
+#include "board/goals/level_objective_abstract.h"
 
 namespace quillo {
 

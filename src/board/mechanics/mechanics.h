@@ -4,7 +4,7 @@
 #include "board/mechanics/mechanic_ice.h"
 #include "board/mechanics/mechanic_kakapo_feather.h"
 #include "board/mechanics/mechanic_sinker.h"
-#include "board/mechanics/mechanic_spreadable.h"
+#include "board/mechanics/mechanic_spreadable_abstract.h"
 #include "board/mechanics/mechanic_spreading_grass.h"
 #include "board/mechanics/spawner_mechanics.h"
 #include "board/mechanics/turn_end_mechanics.h"

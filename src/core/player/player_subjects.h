@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/booster_type.h"
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "platform/clock.h"
 
 namespace quillo {

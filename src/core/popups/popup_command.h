@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "core/popups/popup_type.h"
 #include "core/popups/popup_view.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "board/element_kinds.h"
-#include "board/goals/level_objective.h"
+#include "board/goals/level_objective_abstract.h"
 #include "board/grid.h"
 
 namespace quillo {

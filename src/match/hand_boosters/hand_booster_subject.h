@@ -2,7 +2,7 @@
 
 #include "board/cell.h"
 #include "core/booster_type.h"
-#include "core/observer.h"
+#include "core/observation_subject.h"
 
 namespace quillo {
 

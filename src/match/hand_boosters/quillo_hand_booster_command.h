@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "match/boosters/booster_command.h"
 
 namespace quillo {

@@ -6,7 +6,7 @@
 #include "board/grid.h"
 #include "core/player/player.h"
 #include "engine/inject/container.h"
-#include "match/hand_boosters/hand_booster.h"
+#include "match/hand_boosters/hand_booster_abstract.h"
 #include "match/hand_boosters/hand_booster_assets.h"
 #include "match/hand_boosters/hand_booster_selection.h"
 #include "match/hand_boosters/hand_booster_subject.h"

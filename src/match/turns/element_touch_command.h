@@ -4,7 +4,7 @@
 
 #include "board/cell.h"
 #include "core/booster_type.h"
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "core/token.h"
 #include "match/turns/user_turn_command.h"
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "core/popups/popup_view.h"
 
 namespace quillo {

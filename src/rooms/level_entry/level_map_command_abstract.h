@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "rooms/level_entry/room_coroutine_abstract.h"
 
 namespace quillo {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "core/popups/popup_view.h"
 #include "engine/routine/routine.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "engine/inject/view.h"
 #include "engine/routine/routine.h"
 #include "platform/clock.h"

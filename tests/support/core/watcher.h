@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "core/observer.h"
+#include "core/observation_subject.h"
 
 namespace quillo {
 

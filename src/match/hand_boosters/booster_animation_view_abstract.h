@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "core/booster_type.h"
-#include "core/observer.h"
+#include "core/observation_subject.h"
 #include "engine/inject/view.h"
 
 namespace quillo {

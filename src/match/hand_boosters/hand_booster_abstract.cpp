@@ -1,4 +1,4 @@
-#include "match/hand_boosters/hand_booster.h"
+#include "match/hand_boosters/hand_booster_abstract.h"
 
 #include "engine/inject/container.h"
 

@@ -1,4 +1,4 @@
-#include "core/observer.h"
+#include "core/observation_subject.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "rooms/tutorials/map_hints.h"
+#include "rooms/tutorials/map_hint_abstract.h"
 
 #include <fmt/core.h>
 

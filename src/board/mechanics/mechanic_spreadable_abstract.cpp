@@ -1,4 +1,4 @@
-#include "board/mechanics/mechanic_spreadable.h"
+#include "board/mechanics/mechanic_spreadable_abstract.h"
 
 #include "board/board.h"
 #include "board/elements/spreaders/element_spreadable_abstract.h"

@@ -1,4 +1,4 @@
-#include "match/hand_boosters/booster_animation_view.h"
+#include "match/hand_boosters/booster_animation_view_abstract.h"
 
 #include "board_view/grid_view.h"
 #include "engine/audio/audio_source.h"

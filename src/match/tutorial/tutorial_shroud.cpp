@@ -1,4 +1,4 @@
-#include "match/tutorial/tutorial_shrouds.h"
+#include "match/tutorial/tutorial_shroud.h"
 
 #include "core/util/vosk_util.h"
 #include "engine/resources/fields.h"

@@ -1,4 +1,4 @@
-#include "board/goals/level_objective.h"
+#include "board/goals/level_objective_abstract.h"
 
 #include <algorithm>
 

@@ -63,6 +63,9 @@ void GridView::onCreate() {
         layerMap[number] = &engine::instantiate(*layerTemplate, &node());
         layerMap[number]->setSiblingIndex(static_cast<int>(number));
     }
+    // The cells change only when a level starts or the screen does; they are drawn over the backdrop, which is cached
+    // too, and so both become one picture.
+    layerMap.front()->setCached(true);
     elementPool.Init(node());
     stripeEffectPool.Create(stripeTemplate, GetTopLayer(), kReadyStripes);
     // Now, since the scene's root applies the stored scale when it starts.

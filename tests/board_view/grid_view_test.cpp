@@ -391,6 +391,22 @@ TEST_F(GridViewTest, RedrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
     EXPECT_TRUE(read("patched.png").value() == read("whole.png").value());
 }
 
+TEST_F(GridViewTest, TheBackdropAndCellsKeptInAPictureLookAsIfDrawnWhole) {
+    options.windowSize = {480, 300};
+    startBoard(kOneMove);
+    engine::Window& window = driver().window();
+    engine::Engine::current().frameEnded.subscribe(board(), [&window] { window.present(); });
+    run("wait 0.1; swap 0 2 1 2; wait 0.15");
+    EXPECT_EQ(window.layerDraws(), 1) << "the pieces move over it";
+
+    const auto kept = window.snapshot();
+    const std::array cached{board().node().parent()->find("Background"), &board().node().child(0)};
+    for (engine::Node* node : cached) node->setCached(false);
+    const auto whole = window.snapshot();
+    ASSERT_TRUE(kept && whole);
+    EXPECT_TRUE(std::ranges::equal(kept->bytes, whole->bytes, [](int a, int b) { return std::abs(a - b) <= 1; }));
+}
+
 TEST_F(GridViewTest, ABoardOfManyKindsIsAFewBatches) {
     constexpr int kMostDrawCalls = 30;
     startLevel(randomLevel(kSeedWithEightFeatures));

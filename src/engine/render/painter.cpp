@@ -27,6 +27,7 @@ void Painter::visit(const Node& node, Item inherited) {
         inherited.cut = inherited.cut.intersection(cut);
     }
     inherited.sortingOrder = node.sortingOrder_.value_or(inherited.sortingOrder);
+    inherited.cached = node.cached_ || (inherited.cached && !node.sortingOrder_);
     for (Graphic* graphic : node.graphics_) {
         if (!graphic->isLive()) continue;
         needsSorting_ |= !items_.empty() && inherited.sortingOrder < items_.back().sortingOrder;
@@ -57,6 +58,7 @@ const DrawList& Painter::paint() {
             list_.cut_ = item.cut == Camera::view() ? DrawList::kNoCut : worldToScreen.bounds(cut);
         }
         list_.opacity_ = item.opacity;
+        list_.cached_ = item.cached;
         item.graphic->draw(list_);
     }
     detail::pictureChanged = false;

@@ -22,6 +22,8 @@ public:
         float opacity;
         int sortingOrder;
         int treeOrder;
+        /// Within a cached node; see Node::cached.
+        bool cached = false;
     };
 
     /// Bottom first. Valid until the next call.

@@ -10,6 +10,7 @@
 #include "engine/base/object.h"
 #include "engine/render/batcher.h"
 #include "engine/render/change_tracker.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/painter.h"
 
 struct SDL_Renderer;
@@ -55,7 +56,10 @@ public:
     /// beside it. What the window shows, and what it will draw next, stay as they were. None if the renderer has no
     /// room for the target.
     std::optional<RgbPicture> snapshot();
+    /// Into the screen, not counting those that draw a cached layer.
     int lastDrawCalls() const { return drawCalls_; }
+    /// How often a cached layer has been drawn into its picture.
+    int layerDraws() const { return layerDraws_; }
 
 private:
     template <class T>
@@ -70,12 +74,24 @@ private:
         Handle<Texture> source;
         Owned<SDL_Texture> texture{nullptr, nullptr};
     };
+    /// The pixels of a cached layer.
+    struct Target {
+        Handle<const Texture> picture;
+        Owned<SDL_Texture> texture{nullptr, nullptr};
+        Vec2 size{0};
+    };
 
     void handle(const SDL_Event& event);
     Vec2 toPixels(int x, int y) const;
     void measure();
     bool draw(float tolerance);
+    /// Draws the cached layers that have changed into their pictures, and returns the list that shows them.
+    const DrawList& withLayers(const DrawList& list);
+    void drawLayer(const LayerCache::Redraw& redraw);
     void drawArea(const DrawList& list, const Rect& area);
+    /// Returns how many calls that took.
+    int drawBatches(std::span<const Batcher::Batch> batches, const Rect& area);
+    SDL_Texture* textureOf(const Texture* texture) const;
     void upload(std::span<const Batcher::Batch> batches);
     void upload(Texture& texture, const Pixmap& pixmap);
 
@@ -83,12 +99,15 @@ private:
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::map<const Texture*, Uploaded> textures_;
+    std::map<const Texture*, Target> targets_;
     Painter painter_;
     ChangeTracker changes_;
+    LayerCache layers_;
     Batcher batcher_;
     /// Whether a frame starts from the pixels of the last, so that only its changes need drawing.
     bool keepsPixels_ = false;
     int drawCalls_ = 0;
+    int layerDraws_ = 0;
 };
 
 }  // namespace quillo::engine

@@ -46,6 +46,10 @@ void Node::setCut(std::optional<Rect> cut) {
     if (std::exchange(cut_, cut) != cut && active_) detail::pictureChanged = true;
 }
 
+void Node::setCached(bool cached) {
+    cached_ = cached;
+}
+
 void Node::setSortingOrder(std::optional<int> order) {
     if (std::exchange(sortingOrder_, order) != order && active_) detail::pictureChanged = true;
 }

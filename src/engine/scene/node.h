@@ -42,6 +42,11 @@ public:
     /// the shapes themselves, so unlike a clipping image it does not part them from their batches.
     const std::optional<Rect>& cut() const { return cut_; }
     void setCut(std::optional<Rect> cut);
+    /// For a subtree that seldom changes, such as a room behind its markers: the window keeps what it draws in a
+    /// picture of the screen's size, and draws that alone until something in it changes. A node below with a sorting
+    /// order of its own is drawn where that puts it, and is not kept with the rest.
+    bool cached() const { return cached_; }
+    void setCached(bool cached);
 
     // The tree
 
@@ -195,6 +200,7 @@ private:
     mutable bool stale_ = true;  // if set, it is set on every node below too
     bool activeSelf_ = true;
     bool active_ = true;
+    bool cached_ = false;
     bool doomed_ = false;
 };
 

@@ -400,11 +400,14 @@ TEST_F(GridViewTest, TheBackdropAndCellsKeptInAPictureLookAsIfDrawnWhole) {
     EXPECT_EQ(window.layerDraws(), 1) << "the pieces move over it";
 
     const auto kept = window.snapshot();
-    const std::array cached{board().node().parent()->find("Background"), &board().node().child(0)};
-    for (engine::Node* node : cached) node->setCached(false);
+    const auto drawWhole = [](auto& self, engine::Node& node) -> void {
+        node.setCached(false);
+        for (engine::Node* child : node.children()) self(self, *child);
+    };
+    drawWhole(drawWhole, engine::stage().root());
     const auto whole = window.snapshot();
     ASSERT_TRUE(kept && whole);
-    EXPECT_TRUE(std::ranges::equal(kept->bytes, whole->bytes, [](int a, int b) { return std::abs(a - b) <= 1; }));
+    EXPECT_TRUE(kept->bytes == whole->bytes);
 }
 
 TEST_F(GridViewTest, ABoardOfManyKindsIsAFewBatches) {

@@ -314,21 +314,21 @@ TEST_F(CachedLayer, IsDrawnAgainOnceWhenSomethingInItChangesAndNotOtherwise) {
 }
 
 TEST_F(CachedLayer, LooksTheSameAsDrawnDirectly) {
-    for (const std::string below : {"", R"({"anchor": "stretch", "Image": {"color": "#40a040"}},)"}) {
-        showRoom(below);
-        frame();
-        frame();
-        ASSERT_EQ(window->layerDraws(), 1) << below;
-        const std::optional<RgbPicture> kept = window->snapshot();
-        room->setCached(false);
-        const std::optional<RgbPicture> direct = window->snapshot();
-        ASSERT_TRUE(kept && direct);
-        EXPECT_TRUE(std::ranges::equal(kept->bytes, direct->bytes, [](int a, int b) { return std::abs(a - b) <= 1; }))
-            << (below.empty() ? "at the bottom" : "over something");
-        canvas->destroy();
-        window.reset();
-        frames();
-    }
+    showRoom();
+    frame();
+    frame();
+    ASSERT_EQ(window->layerDraws(), 1);
+    const std::optional<RgbPicture> kept = window->snapshot();
+    room->setCached(false);
+    const std::optional<RgbPicture> direct = window->snapshot();
+    ASSERT_TRUE(kept && direct);
+    EXPECT_TRUE(kept->bytes == direct->bytes);
+}
+
+TEST_F(CachedLayer, IsDrawnDirectlyOverSomethingElse) {
+    showRoom(R"({"anchor": "stretch", "Image": {"color": "#40a040"}},)");
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(window->layerDraws(), 0) << "its picture would blend in two steps";
 }
 
 }  // namespace

@@ -105,8 +105,7 @@ TEST_F(RoomVisit, TheRoomKeptInAPictureLooksAsIfDrawnWhole) {
         const auto whole = window.snapshot();
         room.setCached(true);
         ASSERT_TRUE(kept && whole);
-        EXPECT_TRUE(std::ranges::equal(kept->bytes, whole->bytes, [](int a, int b) { return std::abs(a - b) <= 1; }))
-            << when;
+        EXPECT_TRUE(kept->bytes == whole->bytes) << when;
     };
 
     run("wait 0.3");

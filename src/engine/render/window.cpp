@@ -279,33 +279,29 @@ bool Window::draw(float tolerance) {
 }
 
 const DrawList& Window::withLayers(const DrawList& list) {
-    std::erase_if(targets_, [](const auto& entry) { return !entry.second.picture; });
     const DrawList& drawn = layers_.prepare(list, camera().screenSize);
-    for (const LayerCache::Redraw& redraw : layers_.redraws()) drawLayer(redraw);
+    if (const DrawList* shapes = layers_.redraw()) drawLayer(*shapes);
     return drawn;
 }
 
-void Window::drawLayer(const LayerCache::Redraw& redraw) {
+void Window::drawLayer(const DrawList& shapes) {
     SDL_Renderer* renderer = renderer_.get();
     const Vec2 size = camera().screenSize;
-    Target& target = targets_[redraw.picture];
-    if (!target.texture || target.size != size) {
-        target.picture = redraw.picture;
-        target.size = size;
-        target.texture = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            static_cast<int>(size.x), static_cast<int>(size.y)),
-                          &SDL_DestroyTexture};
-        if (!target.texture) fail("the renderer cannot hold a picture of the screen's size");
+    if (!layer_ || layerSize_ != size) {
+        layerSize_ = size;
+        layer_ = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(size.x), static_cast<int>(size.y)),
+                  &SDL_DestroyTexture};
+        if (!layer_) fail("the renderer cannot hold a picture of the screen's size");
     }
     const Rect whole{Vec2(0), size};
-    const auto batches = batcher_.gather(*redraw.shapes, whole);
+    const auto batches = batcher_.gather(shapes, whole);
     upload(batches);
 
     SDL_Texture* shown = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, target.texture.get());
-    const SDL_Color clear = redraw.bottom ? kBarColor : SDL_Color{0, 0, 0, 0};
+    SDL_SetRenderTarget(renderer, layer_.get());
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, clear.a);
+    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
     SDL_RenderClear(renderer);
     drawBatches(batches, whole);
     SDL_SetRenderTarget(renderer, shown);
@@ -354,7 +350,7 @@ int Window::drawBatches(std::span<const Batcher::Batch> batches, const Rect& are
 
 SDL_Texture* Window::textureOf(const Texture* texture) const {
     if (!texture) return nullptr;
-    if (const auto target = targets_.find(texture); target != targets_.end()) return target->second.texture.get();
+    if (texture == &layers_.picture()) return layer_.get();
     return textures_.at(texture).texture.get();
 }
 
@@ -363,7 +359,7 @@ void Window::upload(std::span<const Batcher::Batch> batches) {
     std::map<Texture*, std::future<std::shared_ptr<const Pixmap>>> decoding;
     for (const Batcher::Batch& batch : batches) {
         Texture* texture = batch.style.texture;
-        if (!texture || decoding.contains(texture) || targets_.contains(texture)) continue;
+        if (!texture || decoding.contains(texture) || texture == &layers_.picture()) continue;
         if (!textures_.contains(texture)) {
             decoding[texture] = std::async(std::launch::async, &Texture::pixmap, texture);
         } else if (texture->firstChangedRow != texture->changedRowEnd) {

@@ -58,7 +58,7 @@ public:
     std::optional<RgbPicture> snapshot();
     /// Into the screen, not counting those that draw a cached layer.
     int lastDrawCalls() const { return drawCalls_; }
-    /// How often a cached layer has been drawn into its picture.
+    /// How often the cached layer has been drawn into its picture.
     int layerDraws() const { return layerDraws_; }
 
 private:
@@ -74,20 +74,14 @@ private:
         Handle<Texture> source;
         Owned<SDL_Texture> texture{nullptr, nullptr};
     };
-    /// The pixels of a cached layer.
-    struct Target {
-        Handle<const Texture> picture;
-        Owned<SDL_Texture> texture{nullptr, nullptr};
-        Vec2 size{0};
-    };
 
     void handle(const SDL_Event& event);
     Vec2 toPixels(int x, int y) const;
     void measure();
     bool draw(float tolerance);
-    /// Draws the cached layers that have changed into their pictures, and returns the list that shows them.
+    /// Draws the cached layer into its picture if it has changed, and returns the list that shows it.
     const DrawList& withLayers(const DrawList& list);
-    void drawLayer(const LayerCache::Redraw& redraw);
+    void drawLayer(const DrawList& shapes);
     void drawArea(const DrawList& list, const Rect& area);
     /// Returns how many calls that took.
     int drawBatches(std::span<const Batcher::Batch> batches, const Rect& area);
@@ -99,7 +93,9 @@ private:
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::map<const Texture*, Uploaded> textures_;
-    std::map<const Texture*, Target> targets_;
+    /// The pixels of the cached layer, and its size.
+    Owned<SDL_Texture> layer_{nullptr, nullptr};
+    Vec2 layerSize_{0};
     Painter painter_;
     ChangeTracker changes_;
     LayerCache layers_;

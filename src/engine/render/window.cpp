@@ -280,31 +280,37 @@ bool Window::draw(float tolerance) {
 
 const DrawList& Window::withLayers(const DrawList& list) {
     const DrawList& drawn = layers_.prepare(list, camera().screenSize);
-    if (const DrawList* shapes = layers_.redraw()) drawLayer(*shapes);
+    if (&drawn != &list) drawLayer();
     return drawn;
 }
 
-void Window::drawLayer(const DrawList& shapes) {
+void Window::drawLayer() {
     SDL_Renderer* renderer = renderer_.get();
     const Vec2 size = camera().screenSize;
+    const Rect whole{Vec2(0), size};
+    std::span<const Rect> areas = layers_.redraws();
     if (!layer_ || layerSize_ != size) {
         layerSize_ = size;
         layer_ = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                     static_cast<int>(size.x), static_cast<int>(size.y)),
                   &SDL_DestroyTexture};
         if (!layer_) fail("the renderer cannot hold a picture of the screen's size");
+        areas = std::span(&whole, 1);
     }
-    const Rect whole{Vec2(0), size};
-    const auto batches = batcher_.gather(shapes, whole);
-    upload(batches);
+    if (areas.empty()) return;
 
     SDL_Texture* shown = SDL_GetRenderTarget(renderer);
-    SDL_SetRenderTarget(renderer, layer_.get());
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-    SDL_RenderClear(renderer);
-    drawBatches(batches, whole);
-    SDL_SetRenderTarget(renderer, shown);
+    for (const Rect& area : areas) {
+        const auto batches = batcher_.gather(layers_.kept(), area);
+        upload(batches);
+        SDL_SetRenderTarget(renderer, layer_.get());
+        const SDL_Rect box = wholePixels(area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderFillRect(renderer, &box);
+        drawBatches(batches, area);
+        SDL_SetRenderTarget(renderer, shown);
+    }
     ++layerDraws_;
 }
 

@@ -58,7 +58,7 @@ public:
     std::optional<RgbPicture> snapshot();
     /// Into the screen, not counting those that draw a cached layer.
     int lastDrawCalls() const { return drawCalls_; }
-    /// How often the cached layer has been drawn into its picture.
+    /// How many frames have drawn into the cached layer's picture.
     int layerDraws() const { return layerDraws_; }
 
 private:
@@ -79,9 +79,9 @@ private:
     Vec2 toPixels(int x, int y) const;
     void measure();
     bool draw(float tolerance);
-    /// Draws the cached layer into its picture if it has changed, and returns the list that shows it.
+    /// Draws what has changed of the cached layer into its picture, and returns the list that shows it.
     const DrawList& withLayers(const DrawList& list);
-    void drawLayer(const DrawList& shapes);
+    void drawLayer();
     void drawArea(const DrawList& list, const Rect& area);
     /// Returns how many calls that took.
     int drawBatches(std::span<const Batcher::Batch> batches, const Rect& area);

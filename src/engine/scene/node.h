@@ -43,8 +43,9 @@ public:
     const std::optional<Rect>& cut() const { return cut_; }
     void setCut(std::optional<Rect> cut);
     /// For a subtree that seldom changes, such as a room behind its markers: the window keeps what it draws in a
-    /// picture of the screen's size, and draws that alone until something in it changes. A node below with a sorting
-    /// order of its own is drawn where that puts it, and is not kept with the rest.
+    /// picture of the screen's size, drawn first, and draws into that only where something in it changes. A shape
+    /// stays out of the picture if something that is not cached lies under it, and so does a node below with a sorting
+    /// order of its own.
     bool cached() const { return cached_; }
     void setCached(bool cached);
 

@@ -97,6 +97,7 @@ double paintedPixels(bool cached) {
 /// In turns with the floor, so that both see much the same load: the medians of the turns.
 Figures drawnFrame(const std::string& what, Session& game) {
     constexpr int kTurns = 5;
+    constexpr int kFramesInAll = 200;
     constexpr double kMillion = 1e6;
     std::vector<double> elapsed, processor, floorElapsed, floorProcessor;
     Floor floor;
@@ -104,11 +105,14 @@ Figures drawnFrame(const std::string& what, Session& game) {
         floor = measureFloor();
         floorElapsed.push_back(floor.frame.elapsed);
         floorProcessor.push_back(floor.frame.processor);
-        const FrameTime frame = timeFrames([&] {
-            game->frames();
-            game.window().invalidate();
-            game.draw();
-        });
+        // The turns share the frames of one run, so that the game is no further on afterwards.
+        const FrameTime frame = timeFrames(
+            [&] {
+                game->frames();
+                game.window().invalidate();
+                game.draw();
+            },
+            kFramesInAll / kTurns);
         elapsed.push_back(frame.elapsed);
         processor.push_back(frame.processor);
     }

@@ -6,7 +6,7 @@
 namespace quillo::engine {
 namespace {
 
-/// Copies shapes from `first` to `end` onto the end of `to`, as shapes of no cached node.
+/// Copies the shapes from `first` to `end` onto the end of another list's, as shapes of no cached node.
 void copy(const DrawList& from, std::size_t first, std::size_t end, std::vector<DrawList::Vertex>& vertices,
           std::vector<DrawList::Shape>& shapes) {
     for (std::size_t i = first; i < end; ++i) {

@@ -1,5 +1,6 @@
 // What the game's figures are held against: a bare SDL program that opens the same window and draws one background
-// and 81 sprites. It uses nothing of the engine. It prints the time of a frame and its peak memory.
+// and 81 sprites. It uses nothing of the engine. It prints the time of a frame, its peak memory and the pixels that a
+// frame paints.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -55,6 +56,7 @@ int main() {
     SDL_Texture* sprite = load(renderer, "icon/atlas-0.png");
 
     const quillo::FrameTime frame = quillo::timeFrames([&] { drawFrame(renderer, background, sprite); });
-    std::printf("%f %f %f\n", frame.elapsed, frame.processor, quillo::peakMemory());
+    constexpr int kPixels = kWidth * kHeight + kBoardSide * kBoardSide * kCellPixels * kCellPixels;
+    std::printf("%f %f %f %d\n", frame.elapsed, frame.processor, quillo::peakMemory(), kPixels);
     SDL_Quit();
 }

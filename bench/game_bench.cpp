@@ -10,6 +10,7 @@
 #include "core/quillo_const.h"
 #include "drive/match_scene.h"
 #include "engine/audio/mixer.h"
+#include "engine/render/layer_cache.h"
 #include "engine/scene/canvas.h"
 #include "engine/scene/stage.h"
 #include "rooms/decor/quillo_room_stuff_selector_view.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr double kTimesTheFloor = 2;
 constexpr double kLaunchTimesTheFloor = 1.3;
+constexpr double kFrameTimesTheFloor = 1.3;
 constexpr double kChangeOfScreenMilliseconds = 300;
 /// From the room to a level. Going back to the room is not that fast yet, and keeps the wider limit.
 constexpr double kRoundTripMilliseconds = 150;
@@ -68,23 +70,61 @@ private:
     double start = 0;
 };
 
-/// How many pixels a whole frame paints, which is what its time depends on.
-double paintedPixels() {
+/// The pixels of all the shapes of a frame, seen or not: what picks the busiest screen.
+double listedPixels() {
     engine::Painter painter;
     double pixels = 0;
     for (const auto& shape : painter.paint().shapes()) pixels += shape.bounds.width() * shape.bounds.height();
     return pixels;
 }
 
+/// How many pixels a whole frame paints, which is what its time depends on: with its cached layers as the window draws
+/// them once they have stayed the same, or with all that they hold.
+double paintedPixels(bool cached) {
+    engine::Painter painter;
+    engine::LayerCache layers;
+    engine::Batcher batcher;
+    const engine::Rect screen{Vec2(0), engine::camera().screenSize};
+    const engine::DrawList* list = &painter.paint();
+    if (cached) {
+        layers.prepare(*list, screen.max);
+        list = &layers.prepare(*list, screen.max);
+    }
+    double pixels = 0;
+    for (const auto& batch : batcher.gather(*list, screen)) {
+        for (const engine::Rect& bounds : batch.bounds)
+            pixels += bounds.intersection(screen).width() * bounds.intersection(screen).height();
+    }
+    return pixels;
+}
+
+/// In turns with the floor, so that both see much the same load: the medians of the turns.
 Figures drawnFrame(const std::string& what, Session& game) {
-    const FrameTime floor = measureFloor().frame;
-    const FrameTime frame = timeFrames([&] {
-        game->frames();
-        game.window().invalidate();
-        game.draw();
-    });
-    return {{what + ", drawn whole", frame.elapsed, "ms", kTimesTheFloor * floor.elapsed, floor.elapsed},
-            {"  the same in processor time", frame.processor, "ms", std::nullopt, floor.processor}};
+    constexpr int kTurns = 5;
+    constexpr int kFramesInAll = 200;
+    constexpr double kMillion = 1e6;
+    std::vector<double> elapsed, processor, floorElapsed, floorProcessor;
+    Floor floor;
+    for (int turn = 0; turn < kTurns; ++turn) {
+        floor = measureFloor();
+        floorElapsed.push_back(floor.frame.elapsed);
+        floorProcessor.push_back(floor.frame.processor);
+        // The turns share the frames of one run, so that the game is no further on afterwards.
+        const FrameTime frame = timeFrames(
+            [&] {
+                game->frames();
+                game.window().invalidate();
+                game.draw();
+            },
+            kFramesInAll / kTurns);
+        elapsed.push_back(frame.elapsed);
+        processor.push_back(frame.processor);
+    }
+    return {{what + ", drawn whole", median(elapsed), "ms", kFrameTimesTheFloor * median(floorElapsed),
+             median(floorElapsed)},
+            {"  the same in processor time", median(processor), "ms", std::nullopt, median(floorProcessor)},
+            {"  millions of pixels painted", paintedPixels(true) / kMillion, "", std::nullopt, floor.pixels / kMillion},
+            {"  the same, its cached layers drawn whole", paintedPixels(false) / kMillion, ""}};
 }
 
 /// From `begin` until the screen is at rest: every update, and a drawn frame each time that another screen comes up.
@@ -178,7 +218,7 @@ Figures rooms() {
     std::map<double, int> roomsByPixels;
     for (int room = 1; room <= QuilloConst::ROOMCOUNT; ++room) {
         openings.push_back(open(room));
-        roomsByPixels[paintedPixels()] = room;
+        roomsByPixels[listedPixels()] = room;
     }
     const int busiest = roomsByPixels.rbegin()->second;
     open(busiest);
@@ -208,7 +248,7 @@ Figures boards() {
         Session game(randomLevel(seed));
         game.enterLevel();
         drawCalls = std::max(drawCalls, UpdateTimes().mostDrawCalls);
-        seedsByPixels[paintedPixels()] = seed;
+        seedsByPixels[listedPixels()] = seed;
     }
 
     std::vector<double> cascades;

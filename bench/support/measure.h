@@ -43,10 +43,9 @@ struct FrameTime {
 
 /// The medians of many calls.
 template <class Work>
-FrameTime timeFrames(const Work& frame) {
-    constexpr int kFrames = 200;
+FrameTime timeFrames(const Work& frame, int count = 200) {
     std::vector<double> elapsed, processor;
-    for (int i = 0; i < kFrames; ++i) {
+    for (int i = 0; i < count; ++i) {
         const double start = processorMilliseconds();
         elapsed.push_back(millisecondsOf(frame));
         processor.push_back(processorMilliseconds() - start);

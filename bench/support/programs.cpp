@@ -24,8 +24,8 @@ std::string pathOf(const std::string& program) {
 Floor measureFloor() {
     Floor floor;
     FILE* output = popen(fmt::format("'{}'", pathOf("floor")).c_str(), "r");
-    const bool answered =
-        output && std::fscanf(output, "%lf %lf %lf", &floor.frame.elapsed, &floor.frame.processor, &floor.memory) == 3;
+    const bool answered = output && std::fscanf(output, "%lf %lf %lf %lf", &floor.frame.elapsed, &floor.frame.processor,
+                                                &floor.memory, &floor.pixels) == 4;
     if (output) pclose(output);
     if (!answered) throw std::runtime_error("the floor did not run");
     return floor;

@@ -12,6 +12,8 @@ namespace quillo {
 struct Floor {
     FrameTime frame;
     double memory = 0;
+    /// That a frame paints.
+    double pixels = 0;
 };
 
 // These run other programs of the build, and throw std::runtime_error if one fails.

@@ -66,6 +66,10 @@ void GridView::onCreate() {
         layerMap[number] = &engine::instantiate(*layerTemplate, &node());
         layerMap[number]->setSiblingIndex(static_cast<int>(number));
     }
+    // The cells and what lies on their floors seldom change; they are drawn over the backdrop, which is cached too, and
+    // so all become one picture under the pieces.
+    layerMap.front()->setCached(true);
+    getElementLayer(ElementLayer::SUBSTATE).setCached(true);
     elementPool.Init(node());
     stripeEffectPool.Create(stripeTemplate, GetTopLayer(), kReadyStripes);
     // Now, since the scene's root applies the stored scale when it starts.

@@ -423,6 +423,26 @@ TEST_F(GridViewTest, RedrawingOnlyTheChangesGivesTheSamePictureAsDrawingAll) {
     EXPECT_TRUE(read("patched.png").value() == read("whole.png").value());
 }
 
+TEST_F(GridViewTest, WhatIsKeptInAPictureLooksAsIfDrawnWhole) {
+    options.windowSize = {480, 300};
+    startBoard(kOneMove);
+    engine::Window& window = driver().window();
+    engine::Engine::current().frameEnded.subscribe(board(), [&window] { window.present(); });
+    run("wait 0.1; swap 0 2 1 2; wait 0.15");
+    EXPECT_GT(window.layerDraws(), 0);
+
+    const auto kept = window.snapshot();
+    const auto drawWhole = [](auto& self, engine::Node& node) -> void {
+        node.setCached(false);
+        for (engine::Node* child : node.children()) self(self, *child);
+    };
+    drawWhole(drawWhole, engine::stage().root());
+    const auto whole = window.snapshot();
+    ASSERT_TRUE(kept && whole);
+    // A picture that is drawn scaled may be sampled a level apart in the picture and on the screen.
+    EXPECT_TRUE(std::ranges::equal(kept->bytes, whole->bytes, [](int a, int b) { return std::abs(a - b) <= 1; }));
+}
+
 TEST_F(GridViewTest, ABoardOfManyKindsIsAFewBatches) {
     constexpr int kMostDrawCalls = 30;
     startLevel(randomLevel(kSeedWithEightFeatures));

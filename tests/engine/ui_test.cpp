@@ -343,5 +343,83 @@ TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {
     EXPECT_TRUE(window.present());
 }
 
+/// A room of sorts under a piece that moves: blending, opacity, a mask and a marker of a sorting order of its own. A
+/// panel over the room, clear of the piece, joins it; a badge on the piece does not.
+struct CachedLayer : Ui {
+    void showRoom(const std::string& below = "") {
+        show(below + R"({"name": "room", "cached": true, "anchor": "stretch", "children": [
+                    {"anchor": "stretch", "opacity": 0.7, "Image": {"color": "#3050a0"}},
+                    {"name": "chair", "position": [-200, 150], "size": [300, 300], "Image": {"sprite": "fx/glow"}},
+                    {"name": "glass", "position": [300, 0], "size": [200, 200], "opacity": 0.5, "Mask": {}, "children": [
+                        {"size": [400, 400], "Image": {"color": "#ff4000", "additive": true}}]},
+                    {"name": "marker", "sortingOrder": 1, "position": [-300, 0], "size": [100, 100], "Image": {"sprite": "fx/ring"}}]},
+                {"name": "piece", "position": [0, 300], "size": [100, 100], "Image": {"sprite": "fx/star"}, "children": [
+                    {"name": "badge", "cached": true, "size": [60, 60], "Image": {"sprite": "fx/glow"}}]},
+                {"name": "panel", "cached": true, "position": [-300, -300], "size": [200, 100], "opacity": 0.8, "Image": {"sprite": "ui/panel"}})");
+        window.emplace("test", Vec2(256, 256), Window::Kind::Offscreen);
+        room = canvas->findBelow("room");
+    }
+    /// Moves the piece, so that there is something to draw, and draws what has changed.
+    void frame() {
+        Node& piece = *canvas->findBelow("piece");
+        piece.setLocalPosition(piece.localPosition() + Vec2(10, 0));
+        frames();
+        window->present();
+    }
+
+    std::optional<Window> window;
+    Node* room = nullptr;
+};
+
+TEST_F(CachedLayer, IsDrawnAgainWhenSomethingInItChangesAndNotOtherwise) {
+    showRoom();
+    frame();
+    frame();
+    EXPECT_EQ(window->layerDraws(), 1);
+
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        bool redraws;
+    };
+    const auto nodeOf = [this](const char* name) -> Node& { return *room->findBelow(name); };
+    const Case cases[] = {
+        {"nothing", [] {}, false},
+        {"a marker over it moves", [&] { nodeOf("marker").setLocalPosition({-320, 0}); }, false},
+        {"a child moves", [&] { nodeOf("chair").setLocalPosition({40, 0}); }, true},
+        {"a colour", [&] { nodeOf("chair").get<Image>()->setColor({1, 0.5f, 0.5f, 1}); }, true},
+        {"its opacity", [&] { room->setOpacity(0.9f); }, true},
+        {"a child is added", [&] { build(R"({"size": [50, 50], "Image": {}})", room); }, true},
+        {"a child is hidden", [&] { nodeOf("glass").setActive(false); }, true},
+        {"a child is destroyed", [&] { nodeOf("chair").destroy(); }, true},
+        {"a panel clear of the piece", [&] { canvas->findBelow("panel")->setLocalScale(1.1f); }, true},
+    };
+    for (const auto& [change, make, redraws] : cases) {
+        const int before = window->layerDraws();
+        make();
+        for (int i = 0; i < 4; ++i) frame();
+        EXPECT_EQ(window->layerDraws(), before + (redraws ? 1 : 0)) << change;
+    }
+}
+
+TEST_F(CachedLayer, LooksTheSameAsDrawnDirectly) {
+    showRoom();
+    frame();
+    room->findBelow("chair")->setLocalPosition({-150, 100});
+    frame();
+    ASSERT_EQ(window->layerDraws(), 2);
+    const std::optional<RgbPicture> kept = window->snapshot();
+    for (const char* name : {"room", "panel", "badge"}) canvas->findBelow(name)->setCached(false);
+    const std::optional<RgbPicture> direct = window->snapshot();
+    ASSERT_TRUE(kept && direct);
+    EXPECT_TRUE(kept->bytes == direct->bytes);
+}
+
+TEST_F(CachedLayer, IsDrawnDirectlyOverWhatIsDrawnDirectly) {
+    showRoom(R"({"anchor": "stretch", "Image": {"color": "#40a040"}},)");
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(window->layerDraws(), 0) << "everything cached lies over the backdrop";
+}
+
 }  // namespace
 }  // namespace quillo::engine

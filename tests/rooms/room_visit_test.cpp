@@ -93,6 +93,32 @@ TEST_F(RoomVisit, ASnapshotIsTheCanvasAsTheWindowShowsItWithoutTheBars) {
     EXPECT_EQ(differing, 0);
 }
 
+TEST_F(RoomVisit, TheRoomKeptInAPictureLooksAsIfDrawnWhole) {
+    options.windowSize = {640, 400};
+    visit(1);
+    engine::Window& window = driver().window();
+    engine::Engine::current().frameEnded.subscribe(root(), [&window] { window.present(); });
+    engine::Node& room = *root().node().find("Room");
+    const auto looksAsIfDrawnWhole = [&](const char* when) {
+        const auto kept = window.snapshot();
+        room.setCached(false);
+        const auto whole = window.snapshot();
+        room.setCached(true);
+        ASSERT_TRUE(kept && whole);
+        EXPECT_TRUE(kept->bytes == whole->bytes) << when;
+    };
+
+    run("wait 0.3");
+    EXPECT_EQ(window.layerDraws(), 1);
+    looksAsIfDrawnWhole("its markers bobbing over it");
+    run("wait 0.1");
+    const int drawn = window.layerDraws();
+    buy(offered().front());
+    run("tap OnSecondItemClick; wait 0.6; tap OnOK; settle; wait 0.3");
+    EXPECT_GT(window.layerDraws(), drawn) << "the bought item changes the room";
+    looksAsIfDrawnWhole("with the item bought");
+}
+
 TEST_F(RoomVisit, TheSignInComesOnceADayAboveLevelNine) {
     visit(1, "set LastPlayedLevelNumber 9");
     EXPECT_THAT(screen::popups(), IsEmpty());

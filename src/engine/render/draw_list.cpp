@@ -59,6 +59,7 @@ void DrawList::reset(const Affine& worldToScreen) {
     shapes_.clear();
     worldToScreen_ = worldToScreen;
     cut_ = kNoCut;
+    cached_ = false;
 }
 
 bool DrawList::addCut(std::span<const Vertex> corners) {
@@ -112,7 +113,7 @@ void DrawList::addQuad(Texture* texture, const Affine& transform, const Rect& ar
     } else if (!addCut(quad)) {
         return;
     }
-    shapes_.push_back({{texture, clip_, opaque}, bounds, firstVertex, vertices_.size() - firstVertex});
+    shapes_.push_back({{texture, clip_, opaque}, bounds, firstVertex, vertices_.size() - firstVertex, cached_});
 }
 
 void DrawList::fan(Texture* texture, const Affine& transform, std::span<const Corner> corners, Color color,
@@ -143,7 +144,7 @@ void DrawList::fan(Texture* texture, const Affine& transform, std::span<const Co
         bounds = {glm::min(bounds.min, vertices_[i].position), glm::max(bounds.max, vertices_[i].position)};
     }
     shapes_.push_back(
-        {{texture, clip_, false}, bounds.intersection(clip_), firstVertex, vertices_.size() - firstVertex});
+        {{texture, clip_, false}, bounds.intersection(clip_), firstVertex, vertices_.size() - firstVertex, cached_});
 }
 
 float DrawList::pixelsPerUnit(const Affine& transform) const {

@@ -34,6 +34,8 @@ public:
         Rect bounds;
         std::size_t firstVertex;
         std::size_t vertexCount;
+        /// Of a cached node.
+        bool cached = false;
 
         /// Whether nothing below it shows in `area`.
         bool hides(const Rect& area) const;
@@ -67,6 +69,7 @@ public:
 
 private:
     friend class Painter;
+    friend class LayerCache;
 
     void reset(const Affine& worldToScreen);
     /// Adds the triangles of a convex polygon, less what lies outside `cut_`. False if nothing is left.
@@ -83,6 +86,7 @@ private:
     /// Shapes are trimmed to it on the vertices, which keeps them in their batches.
     Rect cut_ = kNoCut;
     float opacity_ = 1;
+    bool cached_ = false;
 
     static constexpr float kFar = 1e9f;
     static constexpr Rect kNoCut{Vec2(-kFar), Vec2(kFar)};

@@ -27,6 +27,7 @@ void Painter::visit(const Node& node, Item inherited) {
     inherited.opacity *= node.opacity_;
     if (node.hasCut()) cutBy(node, inherited);
     inherited.sortingOrder = node.sortingOrder_.value_or(inherited.sortingOrder);
+    inherited.cached = node.cached_ || (inherited.cached && !node.sortingOrder_);
     for (Graphic* graphic : node.graphics_) {
         if (!graphic->isLive()) continue;
         needsSorting_ |= !items_.empty() && inherited.sortingOrder < items_.back().sortingOrder;
@@ -91,6 +92,7 @@ const DrawList& Painter::paint() {
         }
         if (std::exchange(clip, item.clip) != item.clip) list_.clip_ = worldToScreen.bounds(clip);
         list_.opacity_ = item.opacity;
+        list_.cached_ = item.cached;
         for (const Rect& part : cutOf(item)) {
             if (std::exchange(cut, part) != part) {
                 list_.cut_ = part == Camera::view() ? DrawList::kNoCut : worldToScreen.bounds(part);

@@ -26,6 +26,8 @@ public:
         /// A cut of several rectangles is `cutParts` of them from `firstCutPart` on; of one, `cut` alone.
         int firstCutPart = 0;
         int cutParts = 1;
+        /// Within a cached node; see Node::cached.
+        bool cached = false;
     };
 
     /// Bottom first. Valid until the next call.

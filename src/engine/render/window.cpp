@@ -166,6 +166,11 @@ void Window::handle(const SDL_Event& event) {
         case SDL_QUIT:
             Engine::current().quitRequested = true;
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            layers_.forget();
+            invalidate();
+            break;
         case SDL_WINDOWEVENT:
             measure();
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Engine::current().focusChanged(true);
@@ -244,7 +249,7 @@ std::optional<RgbPicture> Window::snapshot() {
     const bool changed = std::exchange(detail::pictureChanged, true);
     SDL_Texture* shown = SDL_GetRenderTarget(renderer);
     SDL_SetRenderTarget(renderer, target.get());
-    drawArea(painter_.paint(), {Vec2(0), camera().screenSize});
+    drawArea(withLayers(painter_.paint()), {Vec2(0), camera().screenSize});
 
     SDL_Rect canvas = wholePixels(camera().worldToScreen().bounds(Camera::view()));
     SDL_IntersectRect(&canvas, &whole, &canvas);
@@ -265,19 +270,59 @@ std::optional<RgbPicture> Window::snapshot() {
 bool Window::draw(float tolerance) {
     perRun<GlyphCache>().trim();
     // A new texture may take the address of one that has gone, and pass for it.
-    if (std::erase_if(textures_, [](const auto& entry) { return !entry.second.source; }) > 0) changes_.forget();
+    if (std::erase_if(textures_, [](const auto& entry) { return !entry.second.source; }) > 0) {
+        changes_.forget();
+        layers_.forget();
+    }
     const DrawList& list = painter_.paint();
     if (changes_.isNearlySame(list, tolerance)) return false;
     const std::vector<Rect>& changes = changes_.compare(list, camera().screenSize);
     if (changes.empty()) return false;
 
     drawCalls_ = 0;
+    const DrawList& drawn = withLayers(list);
     if (keepsPixels_) {
-        for (const Rect& area : changes) drawArea(list, area);
+        for (const Rect& area : changes) drawArea(drawn, area);
     } else {
-        drawArea(list, {Vec2(0), camera().screenSize});
+        drawArea(drawn, {Vec2(0), camera().screenSize});
     }
     return true;
+}
+
+const DrawList& Window::withLayers(const DrawList& list) {
+    const DrawList& drawn = layers_.prepare(list, camera().screenSize);
+    if (&drawn != &list) drawLayer();
+    return drawn;
+}
+
+void Window::drawLayer() {
+    SDL_Renderer* renderer = renderer_.get();
+    const Vec2 size = camera().screenSize;
+    const Rect whole{Vec2(0), size};
+    std::span<const Rect> areas = layers_.redraws();
+    if (!layer_ || layerSize_ != size) {
+        layerSize_ = size;
+        layer_ = {SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                    static_cast<int>(size.x), static_cast<int>(size.y)),
+                  &SDL_DestroyTexture};
+        if (!layer_) fail("the renderer cannot hold a picture of the screen's size");
+        areas = std::span(&whole, 1);
+    }
+    if (areas.empty()) return;
+
+    SDL_Texture* shown = SDL_GetRenderTarget(renderer);
+    for (const Rect& area : areas) {
+        const auto batches = batcher_.gather(layers_.kept(), area);
+        upload(batches);
+        SDL_SetRenderTarget(renderer, layer_.get());
+        const SDL_Rect box = wholePixels(area);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+        SDL_RenderFillRect(renderer, &box);
+        drawBatches(batches, area);
+        SDL_SetRenderTarget(renderer, shown);
+    }
+    ++layerDraws_;
 }
 
 void Window::drawArea(const DrawList& list, const Rect& area) {
@@ -295,12 +340,18 @@ void Window::drawArea(const DrawList& list, const Rect& area) {
             SDL_RenderFillRect(renderer, &box);
         }
     }
+    drawCalls_ += drawBatches(batches, area);
+}
+
+int Window::drawBatches(std::span<const Batcher::Batch> batches, const Rect& area) {
+    SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawBlendMode(renderer, premultiplied());
+    int calls = 0;
     for (const auto& [style, vertices, bounds] : batches) {
         const SDL_Rect clip = wholePixels(style.clip.intersection(area));
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(renderer, &clip);
-        SDL_Texture* texture = style.texture ? textures_.at(style.texture).texture.get() : nullptr;
+        SDL_Texture* texture = textureOf(style.texture);
         if (texture) SDL_SetTextureBlendMode(texture, style.opaque ? SDL_BLENDMODE_NONE : premultiplied());
 
         constexpr int kStride = sizeof(DrawList::Vertex);
@@ -308,9 +359,16 @@ void Window::drawArea(const DrawList& list, const Rect& area) {
         SDL_RenderGeometryRaw(renderer, texture, &first.position.x, kStride,
                               reinterpret_cast<const SDL_Color*>(first.color), kStride, &first.uv.x, kStride,
                               static_cast<int>(vertices.size()), nullptr, 0, 0);
-        ++drawCalls_;
+        ++calls;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+    return calls;
+}
+
+SDL_Texture* Window::textureOf(const Texture* texture) const {
+    if (!texture) return nullptr;
+    if (texture == &layers_.picture()) return layer_.get();
+    return textures_.at(texture).texture.get();
 }
 
 /// The pictures that are new, as many are in a scene's first frame, are decoded side by side.
@@ -318,7 +376,7 @@ void Window::upload(std::span<const Batcher::Batch> batches) {
     std::vector<Texture*> fresh;
     for (const Batcher::Batch& batch : batches) {
         Texture* texture = batch.style.texture;
-        if (!texture || std::ranges::find(fresh, texture) != fresh.end()) continue;
+        if (!texture || std::ranges::find(fresh, texture) != fresh.end() || texture == &layers_.picture()) continue;
         if (!textures_.contains(texture)) {
             fresh.push_back(texture);
         } else if (texture->firstChangedRow != texture->changedRowEnd) {

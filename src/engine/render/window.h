@@ -10,6 +10,7 @@
 #include "engine/base/object.h"
 #include "engine/render/batcher.h"
 #include "engine/render/change_tracker.h"
+#include "engine/render/layer_cache.h"
 #include "engine/render/painter.h"
 
 struct SDL_Renderer;
@@ -58,7 +59,10 @@ public:
     /// beside it. What the window shows, and what it will draw next, stay as they were. None if the renderer has no
     /// room for the target.
     std::optional<RgbPicture> snapshot();
+    /// Into the screen, not counting those that draw a cached layer.
     int lastDrawCalls() const { return drawCalls_; }
+    /// How many frames have drawn into the cached layer's picture.
+    int layerDraws() const { return layerDraws_; }
 
 private:
     template <class T>
@@ -78,7 +82,13 @@ private:
     Vec2 toPixels(int x, int y) const;
     void measure();
     bool draw(float tolerance);
+    /// Draws what has changed of the cached layer into its picture, and returns the list that shows it.
+    const DrawList& withLayers(const DrawList& list);
+    void drawLayer();
     void drawArea(const DrawList& list, const Rect& area);
+    /// Returns how many calls that took.
+    int drawBatches(std::span<const Batcher::Batch> batches, const Rect& area);
+    SDL_Texture* textureOf(const Texture* texture) const;
     void upload(std::span<const Batcher::Batch> batches);
     void upload(Texture& texture, const Pixmap& pixmap);
 
@@ -86,12 +96,17 @@ private:
     Owned<SDL_Window> window_;
     Owned<SDL_Renderer> renderer_;
     std::map<const Texture*, Uploaded> textures_;
+    /// The pixels of the cached layer, and its size.
+    Owned<SDL_Texture> layer_{nullptr, nullptr};
+    Vec2 layerSize_{0};
     Painter painter_;
     ChangeTracker changes_;
+    LayerCache layers_;
     Batcher batcher_;
     /// Whether a frame starts from the pixels of the last, so that only its changes need drawing.
     bool keepsPixels_ = false;
     int drawCalls_ = 0;
+    int layerDraws_ = 0;
 };
 
 }  // namespace quillo::engine

@@ -100,6 +100,7 @@ private:
         if (key == "rotation") value.read(node.rotation_);
         if (key == "opacity") value.read(node.opacity_);
         if (key == "sortingOrder") value.read(node.sortingOrder_);
+        if (key == "cached") value.read(node.cached_);
     }
 
     const Template& source_;

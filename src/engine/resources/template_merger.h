@@ -27,8 +27,9 @@ private:
 
 /// Whether a key of a node names a component and not a property.
 inline bool namesComponent(const std::string& key) {
-    constexpr std::string_view kProperties[] = {"name",  "tag",   "active",   "position", "size",         "anchor",
-                                                "pivot", "scale", "rotation", "opacity",  "sortingOrder", "children"};
+    constexpr std::string_view kProperties[] = {"name",         "tag",    "active",  "position", "size",
+                                                "anchor",       "pivot",  "scale",   "rotation", "opacity",
+                                                "sortingOrder", "cached", "children"};
     for (const std::string_view property : kProperties) {
         if (key == property) return false;
     }

@@ -52,6 +52,10 @@ void Node::setCutParts(std::span<const Rect> parts) {
     if (active_) detail::pictureChanged = true;
 }
 
+void Node::setCached(bool cached) {
+    cached_ = cached;
+}
+
 void Node::setSortingOrder(std::optional<int> order) {
     if (std::exchange(sortingOrder_, order) != order && active_) detail::pictureChanged = true;
 }

@@ -46,6 +46,12 @@ public:
     std::span<const Rect> cut() const { return cut_; }
     void setCut(std::optional<Rect> cut);
     void setCutParts(std::span<const Rect> parts);
+    /// For a subtree that seldom changes, such as a room behind its markers: the window keeps what it draws in a
+    /// picture of the screen's size, drawn first, and draws into that only where something in it changes. A shape
+    /// stays out of the picture if something that is not cached lies under it, and so does a node below with a sorting
+    /// order of its own.
+    bool cached() const { return cached_; }
+    void setCached(bool cached);
 
     // The tree
 
@@ -198,6 +204,7 @@ private:
     mutable bool stale_ = true;  // if set, it is set on every node below too
     bool activeSelf_ = true;
     bool active_ = true;
+    bool cached_ = false;
     bool doomed_ = false;
 };
 

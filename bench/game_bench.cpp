@@ -22,7 +22,6 @@
 namespace quillo {
 namespace {
 
-constexpr double kTimesTheFloor = 2;
 constexpr double kLaunchTimesTheFloor = 1.3;
 constexpr double kFrameTimesTheFloor = 1.3;
 constexpr double kChangeOfScreenMilliseconds = 300;

@@ -99,6 +99,7 @@ void GridView::createCells(const std::vector<CellData>& cells) {
     engine::Node& layer = *layerMap.front();
     engine::Node& backDump = layer.createChild("Back Dump");
     engine::Node& cornerDump = layer.createChild("Corner Dump");
+    cutShapes.clear();
     for (const CellData& cell : cells) {
         cellExists.at(cell.rc.row * columnCount + cell.rc.column) = !cell.isHole;
         engine::Node& object = engine::instantiate(*cellTemplate, &layer);
@@ -130,96 +131,99 @@ void GridView::onLateUpdate() {
     for (const auto& view : trimmedViews) cutToCells(*view);
 }
 
-// The cells that the view may reach, and the board's own colour around them up to the frame's line, as bands of
-// rectangles that do not overlap; a rectangle under one of the same width joins it, so that a fall down a column is
-// one rectangle. Past the cells it may reach nothing is trimmed.
 void GridView::cutToCells(ElementViewAbstract& view) {
     // Of a cell, past the footprint: the landing's punch and a picture larger than its cell.
     constexpr float kReach = 0.25f;
-    // From a cell's edge to the frame's line (see cells.svg).
-    constexpr float kGap = 6;
-    constexpr float kFar = 1e5f;
     const Vec2 topRight = node().toLocal(view.node().worldPosition()) + kCell / 2.0f;
     const Vec2 footprint = Vec2(view.shownData.size.width, view.shownData.size.height) * kCell;
     const engine::Rect reach{topRight - footprint - kReach * kCell, topRight + kReach * kCell};
     const Vec2 half = Vec2(columnCount, rowCount) / 2.0f;
     const auto columnAt = [&](float x) { return static_cast<int>(std::floor(x / kCell.x + half.x)); };
     const auto rowAt = [&](float y) { return static_cast<int>(std::floor(half.y - y / kCell.y)); };
-    const auto left = [&](int column) { return (static_cast<float>(column) - half.x) * kCell.x; };
-    const auto top = [&](int row) { return (half.y - static_cast<float>(row)) * kCell.y; };
-    const int firstColumn = columnAt(reach.min.x);
-    const int lastColumn = columnAt(reach.max.x);
-    const int firstRow = rowAt(reach.max.y);
-    const int lastRow = rowAt(reach.min.y);
+    const CellSpan span{rowAt(reach.max.y), rowAt(reach.min.y), columnAt(reach.min.x), columnAt(reach.max.x)};
+    auto known = cutShapes.find(span);
+    if (known == cutShapes.end()) known = cutShapes.emplace(span, cutShape(span)).first;
+    if (known->second.empty()) return view.node().setCut({});
 
+    const engine::Affine boardToParent = view.node().parent()->worldTransform().inverse() * node().worldTransform();
+    cutParts.clear();
+    for (const engine::Rect& part : known->second) cutParts.push_back(boardToParent.bounds(part));
+    view.node().setCutParts(cutParts);
+}
+
+// The cells of the span, and the board's own colour around them up to the frame's line, as bands of rectangles that do
+// not overlap; a rectangle under one of the same width joins it, so that a fall down a column is one rectangle. Past
+// the span nothing is trimmed. None for a span whose cells all exist; an empty rectangle for one where none does.
+std::vector<engine::Rect> GridView::cutShape(const CellSpan& span) const {
+    // From a cell's edge to the frame's line (see cells.svg).
+    constexpr float kGap = 6;
+    constexpr float kFar = 1e5f;
+    const auto [firstRow, lastRow, firstColumn, lastColumn] = span;
     bool whole = true;
     for (int row = firstRow; row <= lastRow && whole; ++row) {
         for (int column = firstColumn; column <= lastColumn && whole; ++column) whole = hasCell({row, column});
     }
-    if (whole) return view.node().setCut({});
+    if (whole) return {};
 
-    // The edges of the bands: each cell's edges, moved by the gap either way, and far beyond the cells reached.
-    cutEdgesX.assign({-kFar, kFar});
-    cutEdgesY.assign({-kFar, kFar});
-    for (int column = firstColumn; column <= lastColumn + 1; ++column) {
-        cutEdgesX.insert(cutEdgesX.end(), {left(column) - kGap, left(column) + kGap});
-    }
-    for (int row = firstRow; row <= lastRow + 1; ++row) {
-        cutEdgesY.insert(cutEdgesY.end(), {top(row) - kGap, top(row) + kGap});
-    }
-    std::ranges::sort(cutEdgesX);
-    std::ranges::sort(cutEdgesY, std::greater());
-    // Beyond the cells reached, a point counts as at their edge.
-    const engine::Rect reached{{left(firstColumn), top(lastRow + 1)}, {left(lastColumn + 1), top(firstRow)}};
-    const auto shows = [&](Vec2 point) {
-        point = glm::clamp(point, reached.min, reached.max);
-        for (int row = std::max(rowAt(point.y) - 1, firstRow); row <= std::min(rowAt(point.y) + 1, lastRow); ++row) {
-            for (int column = std::max(columnAt(point.x) - 1, firstColumn);
-                 column <= std::min(columnAt(point.x) + 1, lastColumn); ++column) {
-                const Vec2 offset = glm::abs(point - convertToLocalPosition(row, column));
-                if (hasCell({row, column}) && offset.x <= kCell.x / 2 + kGap && offset.y <= kCell.y / 2 + kGap) {
-                    return true;
-                }
+    const Vec2 half = Vec2(columnCount, rowCount) / 2.0f;
+    const auto left = [&](int column) { return (static_cast<float>(column) - half.x) * kCell.x; };
+    const auto top = [&](int row) { return (half.y - static_cast<float>(row)) * kCell.y; };
+    // The bands across each axis, from the far side on: a band is inside one cell of the span, or on the line between
+    // two (the gap either side of it), and beyond the span it counts as its outermost cells.
+    struct Band {
+        float from, to;
+        int first, last;  // the cells it belongs to
+    };
+    const auto bands = [](int first, int last, auto&& edge, float far) {
+        const float gap = far > 0 ? kGap : -kGap;
+        std::vector<Band> all;
+        float at = -far;
+        for (int i = first; i <= last; ++i) {
+            if (i > first) {
+                all.push_back({at, edge(i) + gap, i - 1, i});
+                at = edge(i) + gap;
+            }
+            const float end = i == last ? far : edge(i + 1) - gap;
+            all.push_back({at, end, i, i});
+            at = end;
+        }
+        return all;
+    };
+    const std::vector<Band> across = bands(firstColumn, lastColumn, left, kFar);
+    const std::vector<Band> down = bands(firstRow, lastRow, top, -kFar);
+    const auto shows = [&](const Band& row, const Band& column) {
+        for (int r = row.first; r <= row.last; ++r) {
+            for (int c = column.first; c <= column.last; ++c) {
+                if (hasCell({r, c})) return true;
             }
         }
         return false;
     };
 
-    cutParts.clear();
+    std::vector<engine::Rect> parts;
     // The parts that the runs of the band above ended in, and of this band.
-    std::vector<std::size_t>& above = cutPartsAbove;
-    std::vector<std::size_t>& below = cutPartsBelow;
-    above.clear();
-    for (std::size_t band = 0; band + 1 < cutEdgesY.size(); ++band) {
-        const float upper = cutEdgesY[band];
-        const float lower = cutEdgesY[band + 1];
-        if (upper <= lower) continue;
+    std::vector<std::size_t> above, below;
+    for (const Band& row : down) {
         below.clear();
-        for (std::size_t i = 0; i + 1 < cutEdgesX.size(); ++i) {
-            const auto showsAt = [&](std::size_t at) {
-                return cutEdgesX[at] < cutEdgesX[at + 1] &&
-                       shows({(cutEdgesX[at] + cutEdgesX[at + 1]) / 2, (upper + lower) / 2});
-            };
-            if (!showsAt(i)) continue;
-            const float from = cutEdgesX[i];
-            while (i + 2 < cutEdgesX.size() && (cutEdgesX[i + 1] == cutEdgesX[i + 2] || showsAt(i + 1))) ++i;
-            const float to = cutEdgesX[i + 1];
+        for (std::size_t i = 0; i < across.size(); ++i) {
+            if (!shows(row, across[i])) continue;
+            const float from = across[i].from;
+            while (i + 1 < across.size() && shows(row, across[i + 1])) ++i;
+            const float to = across[i].to;
             const auto same = std::ranges::find_if(
-                above, [&](std::size_t index) { return cutParts[index].min.x == from && cutParts[index].max.x == to; });
+                above, [&](std::size_t index) { return parts[index].min.x == from && parts[index].max.x == to; });
             if (same != above.end()) {
-                cutParts[*same].min.y = lower;
+                parts[*same].min.y = row.to;
                 below.push_back(*same);
             } else {
-                below.push_back(cutParts.size());
-                cutParts.push_back({{from, lower}, {to, upper}});
+                below.push_back(parts.size());
+                parts.push_back({{from, row.to}, {to, row.from}});
             }
         }
         std::swap(above, below);
     }
-    if (cutParts.empty()) cutParts.push_back({});  // an empty rectangle, which shows nothing
-    const engine::Affine boardToParent = view.node().parent()->worldTransform().inverse() * node().worldTransform();
-    for (engine::Rect& part : cutParts) part = boardToParent.bounds(part);
-    view.node().setCutParts(cutParts);
+    if (parts.empty()) parts.push_back({});  // an empty rectangle, which shows nothing
+    return parts;
 }
 
 Vec2 GridView::convertToLocalPosition(int row, int column) const {

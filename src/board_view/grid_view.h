@@ -186,7 +186,10 @@ private:
     void onUpdate() override;
     void onLateUpdate() override;
     void onDisable() override;
+    /// The rows and then the columns, first and last, of the cells that a view may reach.
+    using CellSpan = std::array<int, 4>;
     void cutToCells(ElementViewAbstract& view);
+    std::vector<engine::Rect> cutShape(const CellSpan& span) const;
     void fitToScreen();
     void createCells(const std::vector<CellData>& cells);
     /// The token's view. If there is none, that is logged under the name of the operation.
@@ -234,8 +237,8 @@ private:
     std::vector<bool> cellExists;  ///< Row by row.
     std::vector<engine::Handle<ElementViewAbstract>> trimmedViews;
     std::vector<engine::Rect> cutParts;
-    std::vector<float> cutEdgesX, cutEdgesY;
-    std::vector<std::size_t> cutPartsAbove, cutPartsBelow;
+    /// What a view that may reach these cells is cut to, in the board's units, as cutShape gives it.
+    std::map<CellSpan, std::vector<engine::Rect>> cutShapes;
     int matchSFXIndex = 0;
     bool gridIsEnabled = true;
     engine::Handle<ElementViewAbstract> touchedElementView;

@@ -20,8 +20,9 @@ namespace {
 constexpr int kWidth = 37;
 constexpr int kHeight = 23;
 
-/// A picture of random pixels, stored with the given filter on every row (or libpng's choice) and colour type.
-std::string encode(int filters, int colorType = PNG_COLOR_TYPE_RGBA, int chunkBytes = 100) {
+/// A picture of random pixels, stored with the given filter on every row (or libpng's choice) and colour type. A
+/// palette picture has 256 entries, of which the first `alphas` are given an alpha.
+std::string encode(int filters, int colorType = PNG_COLOR_TYPE_RGBA, int chunkBytes = 100, int alphas = 0) {
     std::string file;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -37,11 +38,14 @@ std::string encode(int filters, int colorType = PNG_COLOR_TYPE_RGBA, int chunkBy
         std::vector<png_color> palette(256);
         for (int i = 0; i < 256; ++i) palette[i] = {png_byte(i), png_byte(255 - i), png_byte(i / 2)};
         png_set_PLTE(png, info, palette.data(), 256);
+        std::vector<png_byte> alpha(alphas);
+        for (int i = 0; i < alphas; ++i) alpha[i] = png_byte(i * 7);
+        if (alphas > 0) png_set_tRNS(png, info, alpha.data(), alphas, nullptr);
     }
     png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
     png_set_compression_buffer_size(png, chunkBytes);
     png_write_info(png, info);
-    const int channels = colorType == PNG_COLOR_TYPE_RGBA ? 4 : 1;
+    const int channels = colorType == PNG_COLOR_TYPE_RGBA ? 4 : colorType == PNG_COLOR_TYPE_RGB ? 3 : 1;
     std::mt19937 random(filters);
     std::vector<png_byte> row(static_cast<std::size_t>(kWidth) * channels);
     for (int y = 0; y < kHeight; ++y) {
@@ -51,6 +55,25 @@ std::string encode(int filters, int colorType = PNG_COLOR_TYPE_RGBA, int chunkBy
     }
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
+    return file;
+}
+
+/// The palette picture with its palette cut to `colours` entries, so that its pixels name entries past the end, which
+/// the encoder will not write.
+std::string withPaletteCut(std::string file, int colours) {
+    const std::size_t type = file.find("PLTE");
+    const std::size_t length = static_cast<std::size_t>(colours) * 3;
+    const std::size_t oldLength = (std::uint8_t(file[type - 2]) << 8) | std::uint8_t(file[type - 1]);
+    file.erase(type + 4 + length, oldLength - length);
+    file[type - 2] = char(length >> 8);
+    file[type - 1] = char(length);
+    std::uint32_t crc = ~0u;
+    for (std::size_t i = type; i < type + 4 + length; ++i) {
+        crc ^= std::uint8_t(file[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xedb88320u & (0u - (crc & 1)));
+    }
+    crc = ~crc;
+    for (int i = 0; i < 4; ++i) file[type + 4 + length + i] = char(crc >> (24 - 8 * i));
     return file;
 }
 
@@ -65,17 +88,31 @@ Pixmap::Bytes decodeByLibpng(const std::string& file) {
 }
 
 TEST(Picture, TheBakersPicturesDecodeAsLibpngDecodesThem) {
+    constexpr int kRgba = PNG_COLOR_TYPE_RGBA;
+    constexpr int kPalette = PNG_COLOR_TYPE_PALETTE;
     const struct {
         const char* name;
         int filters;
+        int colorType;
         int chunkBytes;
+        int alphas;
     } kCases[] = {
-        {"none", PNG_FILTER_NONE, 100},   {"sub", PNG_FILTER_SUB, 100},
-        {"up", PNG_FILTER_UP, 100},       {"average", PNG_FILTER_AVG, 100},
-        {"paeth", PNG_FILTER_PAETH, 100}, {"mixed, one chunk", PNG_ALL_FILTERS, 1 << 16},
+        {"none", PNG_FILTER_NONE, kRgba, 100, 0},
+        {"sub", PNG_FILTER_SUB, kRgba, 100, 0},
+        {"up", PNG_FILTER_UP, kRgba, 100, 0},
+        {"average", PNG_FILTER_AVG, kRgba, 100, 0},
+        {"paeth", PNG_FILTER_PAETH, kRgba, 100, 0},
+        {"mixed, one chunk", PNG_ALL_FILTERS, kRgba, 1 << 16, 0},
+        {"palette, none", PNG_FILTER_NONE, kPalette, 100, 256},
+        {"palette, sub", PNG_FILTER_SUB, kPalette, 100, 256},
+        {"palette, up", PNG_FILTER_UP, kPalette, 100, 256},
+        {"palette, average", PNG_FILTER_AVG, kPalette, 100, 256},
+        {"palette, paeth", PNG_FILTER_PAETH, kPalette, 100, 256},
+        {"palette, opaque", PNG_ALL_FILTERS, kPalette, 1 << 16, 0},
+        {"palette, alpha for its first entries", PNG_ALL_FILTERS, kPalette, 100, 37},
     };
     for (const auto& each : kCases) {
-        const std::string file = encode(each.filters, PNG_COLOR_TYPE_RGBA, each.chunkBytes);
+        const std::string file = encode(each.filters, each.colorType, each.chunkBytes, each.alphas);
         const auto plain = decodePlainPng(file);
         ASSERT_NE(plain, nullptr) << each.name;
         EXPECT_EQ(plain->width, kWidth);
@@ -85,14 +122,21 @@ TEST(Picture, TheBakersPicturesDecodeAsLibpngDecodesThem) {
 }
 
 TEST(Picture, OtherAndDamagedPicturesGoToLibpng) {
-    const std::string palette = encode(PNG_ALL_FILTERS, PNG_COLOR_TYPE_PALETTE);
-    EXPECT_EQ(decodePlainPng(palette), nullptr);
-    EXPECT_EQ(decodePng(palette, "palette.png")->bytes, decodeByLibpng(palette));
+    // Other kinds of colour, and a palette picture whose pixels name entries past the end of its palette.
+    const std::string others[] = {encode(PNG_ALL_FILTERS, PNG_COLOR_TYPE_RGB),
+                                  encode(PNG_ALL_FILTERS, PNG_COLOR_TYPE_GRAY),
+                                  withPaletteCut(encode(PNG_ALL_FILTERS, PNG_COLOR_TYPE_PALETTE), 200)};
+    for (const auto& file : others) {
+        EXPECT_EQ(decodePlainPng(file), nullptr);
+        EXPECT_EQ(decodePng(file, "other.png")->bytes, decodeByLibpng(file));
+    }
 
-    const std::string whole = encode(PNG_FILTER_PAETH);
-    std::string damaged = whole;
-    damaged[damaged.size() / 2] ^= 0x5a;
-    const std::string cases[] = {damaged, whole.substr(0, whole.size() - 30), whole.substr(0, 20), "not a picture"};
+    std::vector<std::string> cases{"not a picture"};
+    for (const auto& whole : {encode(PNG_FILTER_PAETH), encode(PNG_FILTER_PAETH, PNG_COLOR_TYPE_PALETTE, 100, 40)}) {
+        std::string damaged = whole;
+        damaged[damaged.size() / 2] ^= 0x5a;
+        cases.insert(cases.end(), {damaged, whole.substr(0, whole.size() - 30), whole.substr(0, 20)});
+    }
     for (const auto& file : cases) {
         EXPECT_EQ(decodePlainPng(file), nullptr) << file.size();
         EXPECT_THROW(decodePng(file, "broken.png"), LoadError) << file.size();

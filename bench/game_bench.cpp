@@ -25,7 +25,7 @@ namespace {
 constexpr double kLaunchTimesTheFloor = 1.3;
 constexpr double kFrameTimesTheFloor = 1.3;
 constexpr double kChangeOfScreenMilliseconds = 300;
-/// From the room to a level. Going back to the room is not that fast yet, and keeps the wider limit.
+/// From the room to a level, and back.
 constexpr double kRoundTripMilliseconds = 150;
 constexpr double kUpdateMilliseconds = 1;
 
@@ -194,8 +194,8 @@ Figures trips() {
     }
     return {{"room to level, the first time", there.front(), "ms", kRoundTripMilliseconds},
             {"room to level, median", median(there), "ms", kRoundTripMilliseconds},
-            {"level to room, the first time", back.front(), "ms", kChangeOfScreenMilliseconds},
-            {"level to room, median", median(back), "ms", kChangeOfScreenMilliseconds},
+            {"level to room, the first time", back.front(), "ms", kRoundTripMilliseconds},
+            {"level to room, median", median(back), "ms", kRoundTripMilliseconds},
             {"memory at its peak", peakMemory(), "MiB", floor.memory + kMemoryAboveFloor, floor.memory},
             {"memory after one round trip", memory.front(), "MiB"},
             {fmt::format("memory's growth in {} more", kTrips), 100 * (memory.back() / memory.front() - 1), "%",

@@ -6,6 +6,7 @@
 #include <bit>
 
 #include "bake/files.h"
+#include "bake/png_write.h"
 
 namespace quillo::bake {
 
@@ -20,7 +21,9 @@ Bitmap Bitmap::fromPng(std::string_view png) {
     return bitmap;
 }
 
-std::string Bitmap::toPng(PngPacking packing) const {
+std::string writePng(int height, const std::function<void(png_structp, png_infop)>& describe,
+                     const std::function<png_const_bytep(int)>& row,
+                     const std::function<void(png_structp)>& transform) {
     std::string out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
@@ -28,26 +31,34 @@ std::string Bitmap::toPng(PngPacking packing) const {
         static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
     };
     png_set_write_fn(png, &out, append, [](png_structp) {});
-    if (packing == PngPacking::Quick) {
-        // One cheap filter and light compression: quick to write, and quick for the game to read.
-        png_set_filter(png, 0, PNG_FILTER_UP);
-        png_set_compression_level(png, 2);
-    } else {
-        // zlib's strongest setting, and a filter chosen for each row among those that are cheap to undo: the two
-        // that average neighbours shrink the file hardly more, yet slow down reading by a third.
-        png_set_filter(png, 0, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
-        png_set_compression_level(png, 9);
-        png_set_compression_mem_level(png, 9);
-    }
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    describe(png, info);
     png_write_info(png, info);
-    png_set_bgr(png);
-    for (int y = 0; y < height; ++y)
-        png_write_row(png, reinterpret_cast<png_const_bytep>(&pixels[std::size_t(y) * width]));
+    if (transform) transform(png);
+    for (int y = 0; y < height; ++y) png_write_row(png, row(y));
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
     return out;
+}
+
+std::string Bitmap::toPng(PngPacking packing) const {
+    const auto describe = [&](png_structp png, png_infop info) {
+        if (packing == PngPacking::Quick) {
+            // One cheap filter and light compression: quick to write, and quick for the game to read.
+            png_set_filter(png, 0, PNG_FILTER_UP);
+            png_set_compression_level(png, 2);
+        } else {
+            // zlib's strongest setting, and a filter chosen for each row among those that are cheap to undo: the two
+            // that average neighbours shrink the file hardly more, yet slow down reading by a third.
+            png_set_filter(png, 0, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+            png_set_compression_level(png, 9);
+            png_set_compression_mem_level(png, 9);
+        }
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                     PNG_FILTER_TYPE_DEFAULT);
+    };
+    return writePng(
+        height, describe, [&](int y) { return reinterpret_cast<png_const_bytep>(&pixels[std::size_t(y) * width]); },
+        [](png_structp png) { png_set_bgr(png); });
 }
 
 bool Bitmap::isOpaque() const {

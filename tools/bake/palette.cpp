@@ -6,6 +6,7 @@
 
 #include "bake/bitmap.h"
 #include "bake/files.h"
+#include "bake/png_write.h"
 
 namespace quillo::bake {
 namespace {
@@ -74,26 +75,17 @@ std::optional<std::string> Bitmap::toPalettePng(int leastQuality) const {
         if (entry.a != 0xff) translucent = int(i) + 1;
     }
 
-    std::string out;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    const auto append = [](png_structp writer, png_bytep data, std::size_t size) {
-        static_cast<std::string*>(png_get_io_ptr(writer))->append(reinterpret_cast<const char*>(data), size);
+    const auto describe = [&](png_structp png, png_infop info) {
+        // Rows of indices hardly gain from filters; each would cost reading time.
+        png_set_filter(png, 0, PNG_FILTER_NONE);
+        png_set_compression_level(png, 9);
+        png_set_compression_mem_level(png, 9);
+        png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_PLTE(png, info, colours.data(), int(palette.count));
+        if (translucent > 0) png_set_tRNS(png, info, alphas.data(), translucent, nullptr);
     };
-    png_set_write_fn(png, &out, append, [](png_structp) {});
-    // Rows of indices hardly gain from filters; each would cost reading time.
-    png_set_filter(png, 0, PNG_FILTER_NONE);
-    png_set_compression_level(png, 9);
-    png_set_compression_mem_level(png, 9);
-    png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
-    png_set_PLTE(png, info, colours.data(), int(palette.count));
-    if (translucent > 0) png_set_tRNS(png, info, alphas.data(), translucent, nullptr);
-    png_write_info(png, info);
-    for (int y = 0; y < height; ++y) png_write_row(png, &indices[std::size_t(y) * width]);
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
-    return out;
+    return writePng(height, describe, [&](int y) { return &indices[std::size_t(y) * width]; });
 }
 
 }  // namespace quillo::bake

@@ -29,9 +29,10 @@ void ElementSpriteProvider::OnPostConstruct() {
 
 bool ElementSpriteProvider::loadSprite(int key, const std::string& name) {
     if (spriteMap.contains(key)) return true;
-    const engine::SpriteRef sprite = engine::resources().findSprite("texture/Sprites/" + name);
-    if (sprite) spriteMap[key] = sprite;
-    return sprite != nullptr;
+    std::string path = "texture/Sprites/" + name;
+    if (!engine::resources().findSprite(path)) return false;
+    spriteMap[key].path = std::move(path);
+    return true;
 }
 
 int ElementSpriteProvider::getSpriteKey(ElementType type, ElementColor color, int charge) {
@@ -43,7 +44,12 @@ engine::SpriteRef ElementSpriteProvider::fetch(ElementType type, ElementColor co
     // A charge out of range would run into the keys of another colour.
     if (type != ElementType::CHARGING_CRYSTAL && (charge < 0 || charge > kHighestCharge)) return nullptr;
     const auto found = spriteMap.find(getSpriteKey(type, color, charge));
-    return found == spriteMap.end() ? nullptr : found->second;
+    if (found == spriteMap.end()) return nullptr;
+    const Entry& entry = found->second;
+    if (engine::SpriteRef sprite = entry.shown.lock()) return sprite;
+    engine::SpriteRef sprite = engine::resources().sprite(entry.path);
+    entry.shown = sprite;
+    return sprite;
 }
 
 engine::SpriteRef ElementSpriteProvider::fetch(const ElementChildData& data) const {

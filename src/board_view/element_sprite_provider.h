@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -8,10 +9,13 @@
 
 namespace quillo {
 
-/// The still pictures of elements by kind, colour and charge, found once for the whole run.
+/// The still pictures of elements by kind, colour and charge, named once for the whole run.
 ///
 /// They lie in "texture/Sprites", named as "BLOCKER_STONE" or "SIMPLE_RED", with the charge added where it shows, as in
 /// "BLOCKER_STONE_2". A name without a charge serves charge 0.
+///
+/// The provider holds none of them: their atlas stays loaded only while something shows one, so that a room, whose
+/// level-detail popup shows a few of them, does not keep the board's pictures after the popup or the level is gone.
 class ElementSpriteProvider {
 public:
     void OnPostConstruct();
@@ -24,9 +28,15 @@ public:
     static int getSpriteKey(ElementType type, ElementColor color, int charge);
 
 private:
+    /// A picture's path, and the picture while something holds it.
+    struct Entry {
+        std::string path;
+        mutable std::weak_ptr<const engine::Sprite> shown;
+    };
+
     bool loadSprite(int key, const std::string& name);
 
-    std::unordered_map<int, engine::SpriteRef> spriteMap;
+    std::unordered_map<int, Entry> spriteMap;
 };
 
 }  // namespace quillo

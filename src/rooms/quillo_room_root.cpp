@@ -234,9 +234,11 @@ void QuilloRoomRoot::UnloadCurrentRoom() {
     starStuffView = nullptr;
     stuffSelectionSecond->Hide();
     std::exchange(roomInstance, nullptr)->destroy();
-    // Its pictures are in use until the end of this frame.
+    // Its pictures are in use until the end of this frame. A change of scene on its way, as to a level, lets go of
+    // them itself, once the next scene stands.
     engine::after(*this, 0, [] {
-        engine::resources().releaseUnused();
+        if (engine::stage().isLoading()) return;
+        engine::stage().releaseUnused();
         engine::giveBackFreedMemory();
     });
 }

@@ -167,6 +167,39 @@ TEST_F(Scene, ALoadReplacesTheSceneButNotWhatIsKept) {
     EXPECT_EQ(stage().sceneName(), "two");
 }
 
+// An atlas goes once nothing shows it: a scene's, when the next one stands; a popup's, when it has gone.
+TEST_F(Scene, AnAtlasIsLetGoOfOnceNothingShowsItAnyMore) {
+    files.write("art/atlas.json", R"({"pages": [{"file": "atlas-0.png", "size": [8, 8]}],
+                                     "sprites": {"sofa": {"page": 0, "rect": [0, 0, 8, 8], "size": [80, 80]}}})");
+    files.write("scenes/one.json", R"({"Image": {"sprite": "art/sofa"}})");
+    files.write("scenes/two.json", "{}");
+    const auto loaded = [] { return resources().isLoaded("art/"); };
+    stage().loadScene("one");
+    frames();
+    ASSERT_TRUE(loaded());
+
+    stage().loadScene("two");
+    frames();
+    EXPECT_TRUE(loaded()) << "kept for what the new scene builds next";
+    stage().releaseUnused();
+    EXPECT_FALSE(loaded()) << "once the new scene stands";
+
+    Node& popup = build(R"({"Image": {"sprite": "art/sofa"}})");
+    EXPECT_TRUE(loaded());
+    popup.destroy();
+    stage().releaseUnusedAfterDestroying();
+    EXPECT_TRUE(loaded()) << "in use until the end of the frame";
+    frames();
+    EXPECT_FALSE(loaded());
+
+    Node& again = build(R"({"Image": {"sprite": "art/sofa"}})");
+    again.destroy();
+    stage().releaseUnusedAfterDestroying();
+    stage().loadScene("one");
+    frames();
+    EXPECT_TRUE(loaded()) << "left to the change of scene, whose scene shows it";
+}
+
 TEST_F(Scene, AChangeReportsItsBeginningOnceAndItsEnd) {
     files.write("scenes/one.json", R"({"Witness": {}})");
     const Object listener;

@@ -4,6 +4,7 @@
 
 #include "engine/resources/resources.h"
 #include "engine/skeleton/node_animation.h"
+#include "engine/skeleton/rig.h"
 #include "support/engine/drawn_bounds.h"
 #include "support/engine/engine_test.h"
 
@@ -23,6 +24,8 @@ protected:
             "animations": {
               "lift": {"duration": 1, "bones": {"arm": {"rotation": [[0, 0], [1, 90]]}}},
               "reach": {"duration": 0.5, "bones": {"hand": {"position": [[0, [1, 0]]], "sprite": [[0.25, null]]}}}}})");
+        files.write("leg.json",
+                    R"({"sprites": "fx", "bones": [{"name": "foot", "sprite": "glow"}], "animations": {}})");
     }
 
     Skeleton& makeArm() { return *build(R"({"Skeleton": {"rig": "arm"}})").get<Skeleton>(); }
@@ -56,6 +59,23 @@ TEST_F(SkeletonTest, DrawsThePoseOfItsTracksAndSkin) {
     EXPECT_EQ(hand(), "20 0");
     arm.setSkin("bare");
     EXPECT_EQ(hand(), "hidden");
+}
+
+// A rig holds its sprites, and with them their atlas: one that nothing holds is not kept past its scene.
+TEST_F(SkeletonTest, ARigIsReadOnceAScene) {
+    files.write("scenes/first.json", "{}");
+    files.write("scenes/next.json", "{}");
+    engine::stage().loadScene("first");
+    frames();
+    const std::shared_ptr<const engine::Rig> held = engine::Rig::load(engine::resources(), "arm");
+    std::weak_ptr<const engine::Rig> leg = engine::Rig::load(engine::resources(), "leg");
+    EXPECT_EQ(engine::Rig::load(engine::resources(), "leg"), leg.lock());
+    EXPECT_EQ(engine::Rig::load(engine::resources(), "arm"), held);
+
+    engine::stage().loadScene("next");
+    frames();
+    EXPECT_TRUE(leg.expired());
+    EXPECT_EQ(engine::Rig::load(engine::resources(), "arm"), held);
 }
 
 TEST_F(SkeletonTest, QueuedEntriesFollowAtTheEndOrAfterTheirDelay) {

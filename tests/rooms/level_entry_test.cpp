@@ -4,6 +4,7 @@
 #include "core/player/timer_utils.h"
 #include "core/popups/popup_command.h"
 #include "core/popups/popup_kinds.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "match/hud/goal_sprite_provider.h"
@@ -154,6 +155,29 @@ TEST_F(LevelEntry, TheRoomSceneHasItsOwnSpriteProvidersAndPopupCommand) {
     EXPECT_NE(&bound<GoalSpriteProvider>(), matchGoals);
     EXPECT_EQ(&bound<PopupCommand>(), &bound<PopupCommand>());
     EXPECT_TRUE(bound<ElementSpriteProvider>().fetch(ElementType::SIMPLE, ElementColor::RED, 0));
+}
+
+// What the board and the shop show is let go of once the room stands again, and the room keeps what it shows itself
+// and the loading screen, which serves every change of scene.
+TEST_F(LevelEntry, BackInTheRoomNoneOfTheBoardsOrTheShopsPicturesIsKept) {
+    const auto loaded = [](const char* folder) { return engine::resources().isLoaded(folder); };
+    visit(1);
+    run("tap OnLevelPlayClick; settle");
+    EXPECT_TRUE(loaded("texture/Sprites/")) << "the goals";
+    run("tap OnPlay; settle");
+    ASSERT_EQ(engine::stage().sceneName(), "match-game");
+    EXPECT_FALSE(LoadingView::IsVisible());
+    EXPECT_FALSE(loaded("room-ui/")) << "once the loading screen has gone";
+    run("tap OnLevelRollbackButtonClicked; settle; tap OnQuit; settle; tap OnGemAddClick; settle");
+    ASSERT_EQ(engine::stage().sceneName(), "room");
+    ASSERT_THAT(screen::popups(), ElementsAre("GEM_SHOP"));
+    EXPECT_TRUE(loaded("shop/"));
+    closePopups();
+
+    for (const char* folder : {"texture/Sprites/", "shop/"}) EXPECT_FALSE(loaded(folder)) << folder;
+    for (const char* folder : {"ui/", "room-ui/", "shop/outside/", "splash/loading/"}) {
+        EXPECT_TRUE(loaded(folder)) << folder;
+    }
 }
 
 TEST_F(LevelEntry, LeavingALevelCostsALifeUnlessLivesAreInfinite) {

@@ -84,7 +84,11 @@ engine::Routine LoadingView::fade(bool show) {
         co_await engine::endOfFrame();
     }
     paintRoller->setAlpha(show ? 1 : 0);
-    if (!show) setPartsActive(false);
+    if (!show) {
+        setPartsActive(false);
+        // The scene that it covered stands by now: what the one before it showed can go.
+        engine::stage().releaseUnused();
+    }
     hiding = false;
 }
 

@@ -269,6 +269,8 @@ bool PopupView::beginClosing() {
 void PopupView::finishClosing(const engine::Callback& callback) {
     popups->remove(*this);
     node().destroy();
+    // A popup's pictures, a shop's for one, are not kept for the rest of the scene.
+    engine::stage().releaseUnusedAfterDestroying();
     VoskUtil::Call(callback);
 }
 

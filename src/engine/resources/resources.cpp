@@ -97,6 +97,14 @@ void Resources::releaseUnused() {
     std::erase_if(atlases_, [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
+std::vector<std::shared_ptr<const void>> Resources::loadedAtlases() const {
+    std::vector<std::shared_ptr<const void>> loaded;
+    for (const auto& [folder, atlas] : atlases_) {
+        if (atlas) loaded.push_back(atlas);
+    }
+    return loaded;
+}
+
 std::shared_ptr<const Json> Resources::resolvedTemplate(const std::string& path, int depth) {
     constexpr int kMaxDepth = 16;
     if (const auto cached = templates_.find(path); cached != templates_.end()) return cached->second;

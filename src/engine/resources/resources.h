@@ -61,6 +61,13 @@ public:
 
     /// Forgets the atlases of which no sprite is in use, which frees their textures.
     void releaseUnused();
+    /// Whether the atlas of a folder, named as "ui/", is loaded, and with it its textures.
+    bool isLoaded(const std::string& folder) const {
+        const auto found = atlases_.find(folder);
+        return found != atlases_.end() && found->second;
+    }
+    /// Keeps the atlases loaded now for as long as the result lives.
+    std::vector<std::shared_ptr<const void>> loadedAtlases() const;
 
 private:
     std::shared_ptr<const Json> resolvedTemplate(const std::string& path, int depth);

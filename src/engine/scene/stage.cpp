@@ -101,6 +101,8 @@ void Stage::destroyDoomed() {
         for (Component* component : node->getAllInChildren<Component>(Search::All)) component->expire();
         node->detach();
     }
+    // A change of scene lets go of them once the new scene stands, and keeps what that one uses too.
+    if (std::exchange(releasesUnused_, false) && !pending_) releaseUnused();
 }
 
 void Stage::clear(Node& root) {
@@ -108,6 +110,11 @@ void Stage::clear(Node& root) {
         for (Node* node : root.children()) node->destroy();
         destroyDoomed();
     }
+}
+
+void Stage::releaseUnused() {
+    carried_.clear();
+    resources().releaseUnused();
 }
 
 void Stage::changeScene() {
@@ -121,6 +128,7 @@ void Stage::replaceScene(const std::string& name) {
     // A scene that is missing leaves the old one in place.
     const TemplateRef scene = name.empty() ? nullptr : resources().loadTemplate("scenes/" + name);
 
+    std::vector<std::shared_ptr<const void>> shown = resources().loadedAtlases();
     clear(*root_);
     if (const std::string old = std::exchange(sceneName_, {}); !old.empty()) sceneUnloaded(old);
     if (!scene) return;
@@ -129,6 +137,7 @@ void Stage::replaceScene(const std::string& name) {
     instantiate(*scene);
     sceneLoaded(name);
     lateUpdate();
+    carried_ = std::move(shown);
     resources().releaseUnused();
     // What the old scene freed lies scattered among what the new one holds, where the allocator would keep it.
     giveBackFreedMemory();

@@ -33,6 +33,14 @@ public:
     /// scene.
     Event<float> loadProgressed;
 
+    /// Lets go of the atlases that no sprite is in use of. A change of scene does so too, but keeps those that were
+    /// loaded before it until this is called or the next change comes: the new scene often builds what shows them a
+    /// few frames later, as a board does. Call it once the new scene stands, as the loading screen does when it goes.
+    void releaseUnused();
+    /// The same, once the nodes that are doomed now are gone: for a part of a scene that goes, such as a popup, with
+    /// pictures of its own. Left to the change of scene if one is on its way.
+    void releaseUnusedAfterDestroying() { releasesUnused_ = true; }
+
     /// Its children are the scene's top nodes, in world units.
     Node& root() const { return *root_; }
     /// Its children survive scene loads.
@@ -77,6 +85,9 @@ private:
     std::unique_ptr<Node> persistentRoot_;
     std::string sceneName_;
     std::optional<PendingScene> pending_;
+    bool releasesUnused_ = false;
+    /// What was loaded before the last change of scene.
+    std::vector<std::shared_ptr<const void>> carried_;
     std::vector<Handle<Component>> running_;
     std::vector<Handle<Node>> doomed_;
 };

@@ -6,12 +6,20 @@
 #include <numeric>
 
 #include "engine/resources/resources.h"
+#include "engine/scene/stage.h"
 
 namespace quillo::engine {
 namespace {
 
-/// The built-in rigs that have been read. Those of bundles are not kept, so that a bundle can be unloaded.
-struct RigCache {
+/// The built-in rigs that have been read. Those of bundles are not kept, so that a bundle can be unloaded. A scene
+/// that ends lets go of those that nothing else holds: a rig holds its sprites, and with them their atlases.
+struct RigCache : Object {
+    RigCache() {
+        stage().sceneUnloaded.subscribe(*this, [this](const std::string&) {
+            std::erase_if(rigs, [](const auto& entry) { return entry.second.use_count() <= 1; });
+        });
+    }
+
     std::map<std::string, std::shared_ptr<const Rig>> rigs;
 };
 

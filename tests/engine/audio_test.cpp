@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -45,6 +46,30 @@ TEST_P(AudioTest, AnEffectLastsAsLongAsItsClipAndIsSilentWhileMuted) {
     click.playOneShot();
     click.play();
     EXPECT_EQ(sounded, 1 + kShots);
+    EXPECT_THAT(logged.problems, testing::IsEmpty());
+}
+
+TEST_P(AudioTest, DecodedSoundsAreKeptWithinABudgetButThoseThatPlay) {
+    constexpr std::size_t kBudget = 2 << 20;
+    // 5.8 MiB decoded in all, each stopped as the next starts; the loop plays throughout.
+    const char* const kSounds[] = {"room-complete", "rainbow-beams", "star-flight", "rocket-launch",
+                                   "water-splash",  "you-win",       "bomb-blast",  "reward"};
+    AudioSource& loop = source(R"("clip": "audio/bowl", "loop": true)");
+    loop.play();
+    std::size_t most = 0;
+    for (const char* sound : kSounds) {
+        AudioSource& effect = source(fmt::format(R"("clip": "audio/{}")", sound));
+        effect.play();
+        most = std::max(most, engine::mixer().decodedBytes());
+        effect.stop();
+    }
+    if (GetParam() == "dummy") {
+        // The budget, and at most the loop and the one that has just started beyond it.
+        EXPECT_GT(most, kBudget / 2);
+        EXPECT_LE(most, kBudget + 2 * 905000);
+    }
+    EXPECT_TRUE(loop.isPlaying());
+    source(R"("clip": "audio/room-complete")").play();  // decoded again
     EXPECT_THAT(logged.problems, testing::IsEmpty());
 }
 

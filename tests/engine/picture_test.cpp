@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -206,6 +207,45 @@ TEST_F(WindowDecoding, AWindowDecodesAFewNewPicturesAtOnce) {
     EXPECT_EQ(read, kPictures);
     EXPECT_LE(mostReading, kMostAtOnce);
     EXPECT_GT(mostReading, 1) << "still side by side";
+}
+
+TEST_F(WindowDecoding, APictureTallerThanABandArrivesWholeThoughItsMemoryGoesBackAsItIsUploaded) {
+    // Three bands of a megabyte, each row a colour of its own, shown over the whole window.
+    constexpr int kWide = 600, kTall = 1200;
+    std::vector<std::uint8_t> pixels(std::size_t{kWide} * kTall * 4);
+    const auto colourOf = [](int row) { return std::array<int, 3>{row * 255 / kTall, 255 - row * 255 / kTall, 128}; };
+    for (int y = 0; y < kTall; ++y) {
+        for (int x = 0; x < kWide; ++x) {
+            const auto [red, green, blue] = colourOf(y);
+            std::uint8_t* pixel = &pixels[(std::size_t{kWide} * y + x) * 4];
+            pixel[0] = std::uint8_t(red), pixel[1] = std::uint8_t(green), pixel[2] = std::uint8_t(blue), pixel[3] = 255;
+        }
+    }
+    png_image image{.version = PNG_IMAGE_VERSION, .width = kWide, .height = kTall, .format = PNG_FORMAT_RGBA};
+    png_alloc_size_t size = 0;
+    ASSERT_TRUE(png_image_write_to_memory(&image, nullptr, &size, 0, pixels.data(), 0, nullptr));
+    std::string file(size, '\0');
+    ASSERT_TRUE(png_image_write_to_memory(&image, file.data(), &size, 0, pixels.data(), 0, nullptr));
+    const auto art = Resources::fromFiles({
+        {"scene.json", R"({"Canvas": {}, "children": [{"anchor": "stretch", "Image": {"sprite": "art/wall"}}]})"},
+        {"art/atlas.json", R"({"pages": [{"file": "atlas-0.png", "size": [600, 1200]}],
+                              "sprites": {"wall": {"page": 0, "rect": [0, 0, 600, 1200], "size": [2560, 1440],
+                                                   "opaque": true}}})"},
+        {"art/atlas-0.png", file},
+    });
+    instantiate(*art->loadTemplate("scene"));
+
+    Window window("test", {160, 90}, Window::Kind::Offscreen);
+    ASSERT_TRUE(window.present());
+    const std::optional<RgbPicture> shown = window.snapshot();
+    ASSERT_TRUE(shown);
+    for (int y = 1; y + 1 < shown->height; ++y) {
+        const auto expected = colourOf((2 * y + 1) * kTall / (2 * shown->height));
+        const std::uint8_t* pixel = &shown->bytes[(std::size_t{80} + std::size_t(y) * shown->width) * 3];
+        for (int channel = 0; channel < 3; ++channel) {
+            EXPECT_NEAR(pixel[channel], expected[channel], 6) << "row " << y << ", channel " << channel;
+        }
+    }
 }
 
 }  // namespace

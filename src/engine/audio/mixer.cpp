@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <map>
 
 #include "engine/base/log.h"
@@ -22,6 +23,9 @@ constexpr int kChannels = 32;
 constexpr float kMasterVolume = 0.75f;
 /// Copies of one sound that start closer together than this are heard as one, and would only add up and distort.
 constexpr double kLeastRepeatSeconds = 0.05;
+/// Decoded sounds kept for the next time, beyond those that play: the game's all would take 12 MiB, and decoding one
+/// again is a copy.
+constexpr std::size_t kMostDecodedBytes = 2 << 20;
 
 int level(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * kMasterVolume * MIX_MAX_VOLUME));
@@ -36,11 +40,13 @@ SDL_RWops* streamOver(const std::string& bytes) {
 /// The open device, with what it has decoded and which voice is on which channel.
 class Mixer::Device {
 public:
+    std::size_t decodedBytes() const { return decodedBytes_; }
+
     Device() { Mix_AllocateChannels(kChannels); }
     ~Device() {
         Mix_HaltChannel(-1);
         Mix_FreeMusic(music_);
-        for (const auto& [path, chunk] : chunks_) Mix_FreeChunk(chunk);
+        for (const auto& [path, sound] : chunks_) Mix_FreeChunk(sound.chunk);
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,13 +85,40 @@ public:
 
 private:
     Mix_Chunk* decoded(const AudioClip& clip) {
-        const auto [entry, isNew] = chunks_.try_emplace(clip.path, nullptr);
+        const auto [entry, isNew] = chunks_.try_emplace(clip.path);
+        Decoded& sound = entry->second;
+        sound.lastStart = ++starts_;
         if (isNew) {
             const std::string bytes = resources().read(clip.file()).value_or("");
-            entry->second = Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE);
-            if (!entry->second) log::error("{}: {}", clip.file(), Mix_GetError());
+            sound.chunk = Mix_LoadWAV_RW(streamOver(bytes), SDL_TRUE);
+            if (!sound.chunk) log::error("{}: {}", clip.file(), Mix_GetError());
+            decodedBytes_ += sound.bytes();
+            forgetOldSounds(sound.chunk);
         }
-        return entry->second;
+        return sound.chunk;
+    }
+
+    /// Frees the sounds started longest ago, but those that play and `wanted`, until the rest fit the budget.
+    void forgetOldSounds(const Mix_Chunk* wanted) {
+        while (decodedBytes_ > kMostDecodedBytes) {
+            auto oldest = chunks_.end();
+            for (auto sound = chunks_.begin(); sound != chunks_.end(); ++sound) {
+                const Mix_Chunk* chunk = sound->second.chunk;
+                if (chunk == wanted || isPlaying(chunk)) continue;
+                if (oldest == chunks_.end() || sound->second.lastStart < oldest->second.lastStart) oldest = sound;
+            }
+            if (oldest == chunks_.end()) return;
+            decodedBytes_ -= oldest->second.bytes();
+            Mix_FreeChunk(oldest->second.chunk);
+            chunks_.erase(oldest);
+        }
+    }
+
+    bool isPlaying(const Mix_Chunk* chunk) const {
+        for (int channel = 0; channel < kChannels; ++channel) {
+            if (Mix_Playing(channel) && Mix_GetChunk(channel) == chunk) return true;
+        }
+        return false;
     }
 
     bool hasJustStarted(const Mix_Chunk* chunk) const {
@@ -101,7 +134,16 @@ private:
         return found == voices_.end() ? std::nullopt : std::optional(static_cast<int>(found - voices_.begin()));
     }
 
-    std::map<std::string, Mix_Chunk*> chunks_;
+    struct Decoded {
+        Mix_Chunk* chunk = nullptr;
+        std::uint64_t lastStart = 0;
+
+        std::size_t bytes() const { return chunk ? chunk->alen : 0; }
+    };
+
+    std::map<std::string, Decoded> chunks_;
+    std::uint64_t starts_ = 0;
+    std::size_t decodedBytes_ = 0;
     std::array<Voice, kChannels> voices_{};
     std::array<double, kChannels> startTimes_{};
     std::string musicBytes_;  // read while the music plays
@@ -134,6 +176,10 @@ Mixer::Voice Mixer::start(const AudioClip& clip, float volume, bool loop) {
 
 void Mixer::setVolume(Voice voice, float volume) {
     if (device_ && voice != 0) device_->setVolume(voice, volume);
+}
+
+std::size_t Mixer::decodedBytes() const {
+    return device_ ? device_->decodedBytes() : 0;
 }
 
 void Mixer::stop(Voice voice) {

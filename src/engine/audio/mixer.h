@@ -24,6 +24,8 @@ public:
     /// Both do nothing for a voice that has ended.
     void setVolume(Voice voice, float volume);
     void stop(Voice voice);
+    /// What the decoded sounds kept for another start hold: at most a budget, beyond those that play.
+    std::size_t decodedBytes() const;
 
     /// A clip was started at a volume above 0, with or without a device.
     Event<const AudioClip&> sounded;

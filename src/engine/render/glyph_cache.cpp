@@ -31,10 +31,17 @@ Box inkOf(const Typeface::Picture& picture) {
 
 }  // namespace
 
-/// Filled in shelves from the top.
+/// Filled in shelves from the top. Its rows are cleared as shelves reach them, and only those are uploaded: the rows
+/// below stay untouched, and cost no memory here nor in the driver.
 class GlyphCache::Page final : public Texture {
 public:
+    Page() {
+        pixmap_->width = pixmap_->height = kPageSize;
+        pixmap_->bytes.resize(static_cast<std::size_t>(kPageSize) * kPageSize * Pixmap::kBytesPerPixel);
+    }
+
     std::shared_ptr<const Pixmap> pixmap() const override { return pixmap_; }
+    int rowsInUse() const override { return clearedRows_; }
 
     /// Where the ink went, with its clear margin; none if the page is full.
     std::optional<Box> add(const Typeface::Picture& picture, const Box& ink) {
@@ -47,6 +54,10 @@ public:
         if (shelfTop_ + height > kPageSize) return std::nullopt;
 
         const Box place{std::exchange(x_, x_ + width), shelfTop_, width, height};
+        if (const int bottom = shelfTop_ + height; bottom > clearedRows_) {
+            std::fill(pixmap_->at(0, clearedRows_), pixmap_->at(0, bottom), 0);
+            clearedRows_ = bottom;
+        }
         for (int y = 0; y < ink.height; ++y) {
             for (int x = 0; x < ink.width; ++x) {
                 std::fill_n(pixmap_->at(place.x + kPadding + x, place.y + kPadding + y), Pixmap::kBytesPerPixel,
@@ -60,7 +71,8 @@ public:
     }
 
 private:
-    std::shared_ptr<Pixmap> pixmap_ = std::make_shared<Pixmap>(kPageSize, kPageSize);
+    std::shared_ptr<Pixmap> pixmap_ = std::make_shared<Pixmap>(0, 0);
+    int clearedRows_ = 0;
     int x_ = 0;
     int shelfTop_ = 0;
     int shelfBottom_ = 0;
@@ -88,6 +100,7 @@ const GlyphCache::Glyph& GlyphCache::glyph(Typeface& face, char32_t character, i
 
 void GlyphCache::trim() {
     if (pages_.size() <= kMaxPages) return;
+    ++version_;
     glyphs_.clear();
     pages_.clear();
 }

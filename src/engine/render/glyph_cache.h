@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     const Glyph& glyph(Typeface& face, char32_t character, int pixelSize, int stroke);
     /// Starts afresh if the cache has grown large. Call it between frames.
     void trim();
+    /// Rises each time the cache starts afresh, which ends every glyph that it has given.
+    std::uint64_t version() const { return version_; }
 
 private:
     class Page;
@@ -46,6 +49,7 @@ private:
 
     std::vector<std::unique_ptr<Page>> pages_;
     std::map<Key, Glyph> glyphs_;
+    std::uint64_t version_ = 0;
 };
 
 }  // namespace quillo::engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <future>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -71,6 +72,9 @@ public:
     void decodeAhead();
     /// The pixels, decoding on another thread: those that decodeAhead began, or else begun now.
     std::future<std::shared_ptr<const Pixmap>> decodeAsync();
+
+    /// The rows from the top that hold the picture; those below are never drawn, and the window need not upload them.
+    virtual int rowsInUse() const { return std::numeric_limits<int>::max(); }
 
     /// The rows that have changed since the window last took the pixels; the window resets them.
     int firstChangedRow = 0;

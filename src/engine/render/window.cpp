@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <SDL_opengles2.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,6 +61,15 @@ SDL_Rect wholePixels(const Rect& rect) {
 Surface surfaceOver(const std::uint8_t* pixels, int width, int height, int pitch, Uint32 format) {
     return {SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels), width, height, 32, pitch, format),
             &SDL_FreeSurface};
+}
+
+/// Hands the whole pages of a block of pixels that nothing will read again back to the system, which then reads as
+/// zeros.
+void discardPixels(const std::uint8_t* start, std::size_t length) {
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto first = (reinterpret_cast<std::uintptr_t>(start) + pageSize - 1) & ~(pageSize - 1);
+    const auto end = (reinterpret_cast<std::uintptr_t>(start) + length) & ~(pageSize - 1);
+    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
 }
 
 /// Pictures decoding at once when a screen comes up: enough to keep a few cores busy.
@@ -393,7 +404,9 @@ void Window::upload(std::span<const Batcher::Batch> batches) {
         auto [texture, pixmap] = std::move(decoding.front());
         decoding.pop_front();
         try {
-            upload(*texture, *pixmap.get());
+            std::shared_ptr<const Pixmap> pixels = pixmap.get();
+            // Nothing else holds freshly decoded pixels: their memory goes back as the texture takes them.
+            upload(*texture, *pixels, pixels.use_count() == 1);
         } catch (const LoadError& error) {
             // A broken picture in a downloaded room would otherwise end the game at every start.
             log::error("{}", error.what());
@@ -402,7 +415,7 @@ void Window::upload(std::span<const Batcher::Batch> batches) {
     }
 }
 
-void Window::upload(Texture& texture, const Pixmap& pixmap) {
+void Window::upload(Texture& texture, const Pixmap& pixmap, bool lettingGo) {
     Uploaded& uploaded = textures_[&texture];
     SDL_Rect rows{0, texture.firstChangedRow, pixmap.width, texture.changedRowEnd - texture.firstChangedRow};
     if (!uploaded.source) {
@@ -411,9 +424,17 @@ void Window::upload(Texture& texture, const Pixmap& pixmap) {
                             &SDL_DestroyTexture};
         if (!uploaded.texture) fail("the renderer cannot hold a picture");
         uploaded.source = &texture;
-        rows = {0, 0, pixmap.width, pixmap.height};
+        rows = {0, 0, pixmap.width, std::min(pixmap.height, texture.rowsInUse())};
     }
-    SDL_UpdateTexture(uploaded.texture.get(), &rows, pixmap.at(0, rows.y), pixmap.pitch());
+    // Pixels that nothing reads again go a band at a time, each handed back to the system once the driver has its
+    // copy: otherwise a large picture is held twice for a moment, which was the game's peak.
+    constexpr int kBandBytes = 1 << 20;
+    const int bandRows = lettingGo ? std::max(1, kBandBytes / pixmap.pitch()) : std::max(1, rows.h);
+    for (int top = rows.y; top < rows.y + rows.h; top += bandRows) {
+        const SDL_Rect band{0, top, pixmap.width, std::min(bandRows, rows.y + rows.h - top)};
+        SDL_UpdateTexture(uploaded.texture.get(), &band, pixmap.at(0, band.y), pixmap.pitch());
+        if (lettingGo) discardPixels(pixmap.at(0, band.y), static_cast<std::size_t>(band.h) * pixmap.pitch());
+    }
     texture.firstChangedRow = texture.changedRowEnd = 0;
 }
 

@@ -90,7 +90,8 @@ private:
     int drawBatches(std::span<const Batcher::Batch> batches, const Rect& area);
     SDL_Texture* textureOf(const Texture* texture) const;
     void upload(std::span<const Batcher::Batch> batches);
-    void upload(Texture& texture, const Pixmap& pixmap);
+    /// `lettingGo` for pixels that nothing reads again, whose memory is handed back as they are uploaded.
+    void upload(Texture& texture, const Pixmap& pixmap, bool lettingGo = false);
 
     Video video_;
     Owned<SDL_Window> window_;

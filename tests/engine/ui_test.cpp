@@ -231,6 +231,20 @@ TEST_F(Ui, SiblingButtonsShowTheirCaptionsAtOneSize) {
     EXPECT_EQ(sizeOf("c"), 56);
     terms.setText("Terms");
     EXPECT_EQ(sizeOf("a"), 56);
+
+    // What the row holds is found again only when the tree changes.
+    Node& hidden = *canvas->findBelow("d");
+    hidden.get<Label>()->setText("A caption far too long for the row");
+    EXPECT_EQ(sizeOf("a"), 56) << "hidden";
+    hidden.setActive(true);
+    EXPECT_LT(sizeOf("a"), 56) << "a button shown joins the row";
+    hidden.destroy();
+    EXPECT_EQ(sizeOf("a"), 56) << "and one that goes leaves it";
+    frames();
+    EXPECT_EQ(sizeOf("a"), 56);
+    build(R"({"size": [100, 100], "Button": {}, "Label": {"text": "Another caption far too long"}})",
+          canvas->findBelow("row"));
+    EXPECT_LT(sizeOf("a"), 56) << "a button added";
 }
 
 TEST_F(Ui, SpritesOfOneAtlasShareABatch) {
@@ -316,6 +330,48 @@ TEST_F(Ui, ACutOfSeveralPartsShowsTheirUnionOnceAndMeetsTheCutAboveIt) {
     EXPECT_NEAR(areaOf(1, 2), whole * 3 / 4, 1) << "each part drawn once, none twice";
     EXPECT_NEAR(areaOf(3, 2), whole / 2, 1) << "the upper half of the L: its upper quarters";
     EXPECT_EQ(Batcher().gather(list, {Vec2(0), camera().screenSize}).size(), 1U);
+}
+
+// A page of glyphs is uploaded only as far down as its glyphs go: text that comes after the first frame, on shelves
+// further down, shows as it does in a window that draws it all at once.
+TEST_F(Ui, TextThatComesLaterShowsAsInAWindowThatDrawsItAtOnce) {
+    show(R"({"name": "l", "anchor": "stretch", "Label": {"fontSize": 200, "text": "a"}})");
+    std::optional<RgbPicture> later;
+    {
+        Window window("test", {1280, 720}, Window::Kind::Offscreen);
+        ASSERT_TRUE(window.present());
+        get<Label>("l").setText("Quick zephyrs blow, vexing daft Jim! 0123456789");
+        frames();
+        ASSERT_TRUE(window.present());
+        later = window.snapshot();
+    }
+    Window window("test", {1280, 720}, Window::Kind::Offscreen);
+    const std::optional<RgbPicture> atOnce = window.snapshot();
+    ASSERT_TRUE(later && atOnce);
+    EXPECT_TRUE(later->bytes == atOnce->bytes);
+}
+
+// The glyph cache starts afresh once it has grown large, and a label that it drew for before finds its glyphs again.
+TEST_F(Ui, TextDrawnBeforeTheGlyphCacheStartsAfreshIsDrawnFromItsNewPages) {
+    show(R"({"name": "word", "position": [0, 500], "size": [2000, 300], "Label": {"text": "Hello", "fontSize": 200}},
+            {"name": "many", "anchor": "stretch", "Label": {"fontSize": 400, "shrink": false}})");
+    Window window("test", {1280, 720}, Window::Kind::Offscreen);
+    ASSERT_TRUE(window.present());
+    const std::optional<RgbPicture> before = window.snapshot();
+    // Seven pages of large glyphs, where the cache keeps four.
+    std::string many;
+    for (char32_t character = 0x4e00; character < 0x4e00 + 60; ++character) {
+        many += {char(0xe0 | character >> 12), char(0x80 | (character >> 6 & 0x3f)), char(0x80 | (character & 0x3f))};
+    }
+    get<Label>("many").setText(many);
+    frames();
+    ASSERT_TRUE(window.present());
+    get<Label>("many").setText("");
+    frames();
+    ASSERT_TRUE(window.present());
+    const std::optional<RgbPicture> after = window.snapshot();
+    ASSERT_TRUE(before && after);
+    EXPECT_TRUE(before->bytes == after->bytes);
 }
 
 TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {

@@ -17,6 +17,7 @@ Node::~Node() {
 }
 
 void Node::setActive(bool active) {
+    if (activeSelf_ != active) ++treeVersion_;
     activeSelf_ = active;
     refreshActive();
 }
@@ -90,12 +91,14 @@ Node& Node::createChild(std::string name) {
 }
 
 Node& Node::adopt(std::unique_ptr<Node> child) {
+    ++treeVersion_;
     child->parent_ = this;
     child->moved();
     return *children_.emplace_back(std::move(child));
 }
 
 std::unique_ptr<Node> Node::detach() {
+    ++treeVersion_;
     auto& siblings = parent_->children_;
     const auto place = siblings.begin() + siblingIndex();
     std::unique_ptr<Node> self = std::move(*place);
@@ -121,6 +124,7 @@ void Node::setSiblingIndex(int index) {
     if (!parent_) return;
     const auto from = parent_->children_.begin() + siblingIndex();
     const auto to = parent_->children_.begin() + std::clamp(index, 0, parent_->childCount() - 1);
+    ++treeVersion_;
     if (from < to) std::rotate(from, from + 1, to + 1);
     if (to < from) std::rotate(to, from, from + 1);
     if (from != to && active_) detail::pictureChanged = true;
@@ -159,6 +163,7 @@ std::string Node::path() const {
 
 void Node::destroy() {
     if (!parent_ || doomed_) return;
+    ++treeVersion_;
     doomed_ = true;
     stage().doomed_.emplace_back(this);
 }
@@ -245,6 +250,7 @@ void Node::refreshTransform() const {
 }
 
 Component& Node::attach(std::unique_ptr<Component> component) {
+    ++treeVersion_;
     component->node_ = this;
     return *components_.emplace_back(std::move(component));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,6 +30,10 @@ public:
     std::string tag;
 
     // Activity and drawing
+
+    /// Rises whenever any node gains or loses a child or a component, is switched on or off, moves among its
+    /// siblings or is doomed: what was found by walking the tree stands while it stays the same.
+    static std::uint64_t treeVersion() { return treeVersion_; }
 
     bool activeSelf() const { return activeSelf_; }
     bool activeInHierarchy() const { return active_; }
@@ -199,6 +204,8 @@ private:
     float opacity_ = 1;
     std::optional<int> sortingOrder_;
     std::vector<Rect> cut_;
+
+    static inline std::uint64_t treeVersion_ = 0;
 
     mutable Affine world_;
     mutable bool stale_ = true;  // if set, it is set on every node below too

@@ -35,6 +35,7 @@ void Label::fit() const {
     Font* font = Font::find(font_);
     if (!font) throw LoadError(font_ + ".json", "", "no such font");
     alone_ = layOutText(text_, *font, style_, area);
+    ++layoutVersion_;
     laidOutIn_ = area;
     stale_ = false;
     sharedAt_ = 0;
@@ -45,19 +46,30 @@ float Label::fittedSize() const {
     return alone_.fontSize;
 }
 
-std::optional<float> Label::sharedSize() const {
+void Label::findSiblingCaptions() const {
+    if (captionsFoundAt_ == Node::treeVersion()) return;
+    captionsFoundAt_ = Node::treeVersion();
+    siblingCaptions_.clear();
     const auto isButton = [](const Node& node) { return node.get<Button>() || node.get<Toggle>(); };
     const Node* button = &node();
     while (button && !isButton(*button)) button = button->parent();
-    if (!button || !button->parent() || button->getInChildren<Label>() != this) return std::nullopt;
+    isCaption_ = button && button->parent() && button->getInChildren<Label>() == this;
+    if (!isCaption_) return;
 
-    float size = fittedSize();
     const Node& row = *button->parent();
     for (int i = 0; i < row.childCount(); ++i) {
         const Node& sibling = row.child(i);
         if (&sibling == button || !sibling.activeSelf() || sibling.isBeingDestroyed() || !isButton(sibling)) continue;
-        if (const Label* caption = sibling.getInChildren<Label>()) size = std::min(size, caption->fittedSize());
+        if (const Label* caption = sibling.getInChildren<Label>()) siblingCaptions_.push_back(caption);
     }
+}
+
+std::optional<float> Label::sharedSize() const {
+    // Walking the row for every caption of every frame was most of a frame of the room list, whose cards are a row.
+    findSiblingCaptions();
+    if (!isCaption_) return std::nullopt;
+    float size = fittedSize();
+    for (const Label* caption : siblingCaptions_) size = std::min(size, caption->fittedSize());
     return size;
 }
 
@@ -69,6 +81,7 @@ const TextLayout& Label::layout() const {
         TextStyle smaller = style_;
         smaller.fontSize = *shared;
         shared_ = layOutText(text_, *Font::find(font_), smaller, laidOutIn_);
+        ++layoutVersion_;
         sharedAt_ = *shared;
     }
     return shared_;
@@ -100,24 +113,40 @@ void Label::draw(DrawList& list) const {
     GlyphCache& cache = perRun<GlyphCache>();
     const EdgeFade fade = EdgeFade::of(node());
 
-    const auto drawGlyphs = [&](float outline, const auto& colorOf) {
+    // Looking every glyph up in the cache again each frame was a third of drawing a screen of text.
+    const auto inkedFor = std::tuple(&text, layoutVersion_, pixelSize, cache.version());
+    if (inkedFor != inkedFor_) {
+        inked_.clear();
+        const auto find = [&](float outline) {
+            for (const PlacedGlyph& placed : text.glyphs) {
+                if (!placed.face) {
+                    inked_.push_back(nullptr);
+                    continue;
+                }
+                // The full weight would clog the close strokes of these scripts.
+                constexpr float kDenseWeight = 0.6f;
+                const float stroke = outline + weight_ * (isChineseOrJapanese(placed.character) ? kDenseWeight : 1);
+                const auto strokePixels = static_cast<int>(std::lround(stroke * static_cast<float>(pixelSize)));
+                inked_.push_back(&cache.glyph(*placed.face, placed.character, pixelSize, strokePixels));
+            }
+        };
+        if (outline_ > 0) find(outline_ / style_.fontSize);
+        find(0);
+        inkedFor_ = inkedFor;
+    }
+
+    auto inked = inked_.begin();
+    const auto drawGlyphs = [&](const auto& colorOf) {
         for (const PlacedGlyph& placed : text.glyphs) {
-            if (!placed.face) continue;
-            // The full weight would clog the close strokes of these scripts.
-            constexpr float kDenseWeight = 0.6f;
-            const float stroke = outline + weight_ * (isChineseOrJapanese(placed.character) ? kDenseWeight : 1);
-            const auto strokePixels = static_cast<int>(std::lround(stroke * static_cast<float>(pixelSize)));
-            const auto& glyph = cache.glyph(*placed.face, placed.character, pixelSize, strokePixels);
-            if (!glyph.texture) continue;
-            const Rect area{placed.pen + glyph.area.min * text.fontSize, placed.pen + glyph.area.max * text.fontSize};
-            fade.quad(list, glyph.texture, transform, area, glyph.uv, colorOf(placed));
+            const GlyphCache::Glyph* glyph = *inked++;
+            if (!glyph || !glyph->texture) continue;
+            const Rect area{placed.pen + glyph->area.min * text.fontSize, placed.pen + glyph->area.max * text.fontSize};
+            fade.quad(list, glyph->texture, transform, area, glyph->uv, colorOf(placed));
         }
     };
-    if (outline_ > 0) {
-        drawGlyphs(outline_ / style_.fontSize,
-                   [&](const PlacedGlyph&) { return outlineColor_.withAlpha(outlineColor_.a * alpha()); });
-    }
-    drawGlyphs(0, [&](const PlacedGlyph& placed) { return placed.color.value_or(color()).withAlpha(alpha()); });
+    if (outline_ > 0)
+        drawGlyphs([&](const PlacedGlyph&) { return outlineColor_.withAlpha(outlineColor_.a * alpha()); });
+    drawGlyphs([&](const PlacedGlyph& placed) { return placed.color.value_or(color()).withAlpha(alpha()); });
 }
 
 }  // namespace quillo::engine

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "engine/render/glyph_cache.h"
 #include "engine/render/graphic.h"
 #include "engine/ui/text_layout.h"
 
@@ -48,11 +51,23 @@ private:
     void fit() const;
     /// The smallest fitted size among the captions of this button and its siblings; none if this is no caption.
     std::optional<float> sharedSize() const;
+    /// Finds again, if the tree has changed, whether this is a caption and which captions its sibling buttons have.
+    void findSiblingCaptions() const;
+
+    /// The glyphs of the text drawn last, outline first, as the glyph cache gave them, and what they were found for:
+    /// the layout, its version, the pixel size and the cache's version.
+    mutable std::vector<const GlyphCache::Glyph*> inked_;
+    mutable std::tuple<const TextLayout*, std::uint64_t, int, std::uint64_t> inkedFor_{};
+    mutable std::uint64_t layoutVersion_ = 0;
 
     mutable TextLayout alone_;
     /// At the shared size, when that is smaller than the fitted one.
     mutable TextLayout shared_;
     mutable float sharedAt_ = 0;
+    /// As the tree stood at `captionsFoundAt_`.
+    mutable bool isCaption_ = false;
+    mutable std::vector<const Label*> siblingCaptions_;
+    mutable std::uint64_t captionsFoundAt_ = ~std::uint64_t{0};
     mutable Rect laidOutIn_;
     mutable bool stale_ = true;
 };

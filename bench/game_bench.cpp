@@ -164,7 +164,7 @@ Figures launch() {
 Figures trips() {
     constexpr int kTrips = 200;
     constexpr int kRoomsBeforeALargeBundle = 8;
-    constexpr double kMemoryAboveFloor = 150;
+    constexpr double kMemoryAboveFloor = 80;
     constexpr double kGrowthPercent = 2;
     const Floor floor = measureFloor();
     Session game(fullBoard("o"));

@@ -7,6 +7,7 @@
 #include "app/screens/splash_root.h"
 #include "app/screens/splash_view.h"
 #include "app/splash_context.h"
+#include "board/level/editor_tables.h"
 #include "board_view/components.h"
 #include "core/components.h"
 #include "core/localization/quillo_localization.h"
@@ -27,6 +28,7 @@ void registerGame() {
     registerOnlineComponents(components);
     registerRoomsComponents(components);
     registerShopComponents(components);
+    registerLevelEditorComponents(components);
     components.add<QuilloGameInfoView>("QuilloGameInfoView");
     components.add<QuilloSettingsView>("QuilloSettingsView");
     components.add<SplashRoot>("SplashRoot");

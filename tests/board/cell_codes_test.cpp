@@ -4,6 +4,8 @@
 #include "board/elements/element_classes.h"
 #include "board/level/editor_tables.h"
 #include "board/level/grid_layout_assembler.h"
+#include "board/level/level_config.h"
+#include "board/level/level_container.h"
 #include "board_test.h"
 #include "support/board/board_consistency.h"
 
@@ -92,7 +94,7 @@ TEST_F(BoardTest, TheWriterListsTheTopRowFirstAndSkipsKindsItHasNoCodeFor) {
 }
 
 TEST_F(BoardTest, TheEditorsPaletteAgreesWithTheLoader) {
-    for (const ElementArr::ElementData& item : ElementArr::GetElementDatas()) {
+    for (const ElementArr::ElementData& item : ElementArr::GetInstance().GetElementDatas()) {
         TestBoard board(item.itemKey);
         EXPECT_EQ(board.count(item.type), item.type == ElementType::NONE ? 0 : 1) << item.itemKey;
     }
@@ -102,6 +104,38 @@ TEST_F(BoardTest, TheEditorsPaletteAgreesWithTheLoader) {
     EXPECT_EQ(GoalArr::GetGoalType(17), "ELEMENT_BOOK");
     EXPECT_EQ(LayoutArr::GetLayoutArr("a,b,c", 2, 2), (std::vector<std::string>{"a", "b", "c", "."}));
     EXPECT_EQ(LayoutArr::GetLayoutArr("a,b,c", 1, 2), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST_F(BoardTest, TheEditorShowsThePicturesOfItsFolderAndWritesFilesThatTheLoaderReads) {
+    files.write("texture/ForEdit/atlas.json", R"({"pages": [{"file": "atlas-0.png", "size": [256, 128]}], "sprites": {
+        "grass": {"page": 0, "rect": [0, 0, 118, 118], "size": [118, 118]},
+        "Simple_Red": {"page": 0, "rect": [118, 0, 118, 118], "size": [118, 118]}}})");
+    ElementArr& editor = ElementArr::GetInstance();
+    const auto palette = editor.GetElementDatas();
+    ASSERT_EQ(editor.resourceSpriteMap.size(), 2u);
+    EXPECT_EQ(editor.resourceSpriteMap.at("SIMPLE_RED")->path, "texture/ForEdit/Simple_Red");
+    EXPECT_TRUE(editor.resourceSpriteMap.contains(std::string(palette.front().textureName)));
+
+    registerLevelEditorComponents(engine::perRun<engine::ComponentRegistry>());
+    EXPECT_NE(build(R"({"Square": {}})").get<Square>(), nullptr);
+
+    LevelContainer level;
+    level.SetData({.level = 7, .moves = 12, .colorsEnum = "1,2", .goalType1 = "ELEMENT_JELLY", .goalAmount1 = 4,
+                   .goalType3 = "ELEMENT_01", .goalAmount3 = 9, .reward = 40, .thirdStar = 300,
+                   .dropDowns = {{.type = "ELEMENT_BEE", .concurrents = 2, .probability = 50, .exceptColumns = "2"}},
+                   .gridColumn = 2, .gridRow = 1, .surpriseBoosterProbability = 20, .layout = ".j1,c"});
+    LevelConfig& config = LevelConfig::current();
+    config.LoadText(level.Text(), "editor");
+    const LevelConfigData& data = config.Data();
+    EXPECT_EQ(std::tie(data.levelNumber, data.moves, data.reward, data.starScores[2]), std::tuple(7, 12, 40, 300));
+    EXPECT_EQ(data.elementColors, (std::vector{1, 2}));
+    const std::vector<GoalStruct> goals{{{ElementType::JELLY}, 4},
+                                        {{ElementType::SIMPLE, static_cast<int>(ElementColor::RED)}, 9}};
+    EXPECT_EQ(data.goals, goals);
+    EXPECT_EQ(data.spawnableMechanic, (SpawnableMechanic{ElementType::BEE, 2, 0.5f, {1}}));
+    EXPECT_FLOAT_EQ(data.surpriseBoxMechanic.boosterProbability, 0.2f);
+    EXPECT_EQ(std::pair(data.RowCount, data.ColumnCount), std::pair(1, 2));
+    EXPECT_EQ(config.levelLayout(), ".j1,c");
 }
 
 }  // namespace

@@ -95,15 +95,15 @@ TEST_F(LevelTest, ATestGroupsFileComesBeforeThePlainOne) {
     }
 }
 
-TEST_F(LevelTest, ABadFileIsNamedWithItsFieldChangesNothingAndDoesNotStart) {
+TEST_F(LevelTest, ABadFileIsNamedWithItsFieldClearsTheDataKeepsTheLayoutAndGoalsAndDoesNotStart) {
     const std::pair<std::string, const char*> cases[] = {
         {levelWith(R"({"gridRow": 0})"), "gridRow"},
         {levelWith(R"({"gridColumn": 32})"), "gridColumn"},
         {levelWith(R"({"colorsEnum": "1,7"})"), "colorsEnum"},
         {levelWith(R"({"colorsEnum": "1,,2"})"), "colorsEnum"},
+        {levelWith(R"({"colorsEnum": "4, 4"})"), "pieces of one colour"},
         {levelWith(R"({"moves": "many"})"), "moves"},
         {levelWith(R"({"moves": 2147483647})"), "moves"},
-        {levelWith(R"({"moves": -1})"), "moves"},
         {levelWith(R"({"reward": -5000})"), "reward"},
         {levelWith(R"({"reward": 18446744073709551615})"), "reward"},
         {levelWith(R"({"dropDowns": [{"probability": 0.5}]})"), "dropDowns[0].probability"},
@@ -115,18 +115,31 @@ TEST_F(LevelTest, ABadFileIsNamedWithItsFieldChangesNothingAndDoesNotStart) {
         {"[]", "object"},
         {"{\"moves\": ", "line 1"},
     };
+    const std::string before = levelWith(R"({"layout": "_,_,_,_,_,_"})");
+    const auto expectTheLevelBefore = [&](const Token goal) {
+        EXPECT_EQ(config.Data(), LevelConfigData{});
+        EXPECT_EQ(config.levelLayout(), "_,_,_,_,_,_");
+        EXPECT_EQ(config.Objective().Goals().front().token(), goal);
+        EXPECT_FALSE(service.startLevel());
+    };
     for (const auto& [text, field] : cases) {
-        config.LoadText(kLevel, "level.json");
+        config.LoadText(before, "level.json");
         const Token goal = config.Objective().Goals().front().token();
         files.write("Data/Levels/9001.json", text);
         EXPECT_FALSE(config.Load(9001, "")) << text;
         EXPECT_THAT(logged.problems.back(), AllOf(HasSubstr("Data/Levels/9001.json"), HasSubstr(field)));
-        EXPECT_EQ(config.Data().moves, 20);
-        EXPECT_EQ(config.Objective().Goals().front().token(), goal);
-        EXPECT_FALSE(service.startLevel());
+        expectTheLevelBefore(goal);
+
+        config.LoadText(before, "level.json");
+        const Token loadedGoal = config.Objective().Goals().front().token();
+        EXPECT_THROW(config.LoadText(text, "level.json"), engine::LoadError) << text;
+        expectTheLevelBefore(loadedGoal);
     }
+    config.LoadText(before, "level.json");
+    const Token goal = config.Objective().Goals().front().token();
     EXPECT_FALSE(config.Load(9002, "T"));
     EXPECT_THAT(logged.problems.back(), HasSubstr("9002"));
+    expectTheLevelBefore(goal);
 }
 
 TEST_F(LevelTest, OnlyTheFirstRecordOfALayoutCountsAndItListsTheBottomRowFirst) {
@@ -138,8 +151,10 @@ TEST_F(LevelTest, OnlyTheFirstRecordOfALayoutCountsAndItListsTheBottomRowFirst) 
 }
 
 TEST_F(LevelTest, AStartSetsUpTheMovesAndTheMechanics) {
-    ASSERT_TRUE(start(levelWith(R"({"moves": 0})")));
-    EXPECT_EQ(player.Moves, 1);
+    for (const auto& [moves, given] : {std::pair{"0", 1}, {"-7", 1}, {"9999", 9999}}) {
+        ASSERT_TRUE(start(levelWith(fmt::format(R"({{"moves": {}}})", moves).c_str()))) << moves;
+        EXPECT_EQ(player.Moves, given) << moves;
+    }
     EXPECT_FLOAT_EQ(board.mechanics->surpriseBox.BoosterProbability(), 0.35f);
     EXPECT_EQ(board.grid.Spawn(SpawningBorder::TOP, 0.5f, {0, 1}), nullptr);
     for (const bool underLimit : {true, true, false})

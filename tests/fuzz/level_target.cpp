@@ -1,7 +1,4 @@
-#include <set>
-
 #include "board/board.h"
-#include "board/level/level_config.h"
 #include "bot/headless_match.h"
 #include "engine/resources/resources.h"
 #include "fuzz/fuzz_target.h"
@@ -25,9 +22,6 @@ public:
         constexpr int kTurns = 4;
         bot::HeadlessMatch match(
             input, {.preLevelBoosters = {BoosterType::PRE_LEVEL_EXTRA_MOVES, BoosterType::PRE_LEVEL_STRIPE_BOMBS}});
-        // The game refuses such a file; a headless match takes it, for tests that rig the colours.
-        const std::vector<int>& colors = LevelConfig::current().Data().elementColors;
-        if (std::set(colors.begin(), colors.end()).size() == 1) return false;
 
         bot::Bot player(bot::Strategy::Random, 1);
         for (int turn = 0;; ++turn) {

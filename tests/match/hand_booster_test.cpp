@@ -51,7 +51,7 @@ TEST_F(HandBoosterTest, TheBowlClearsTheColourOfItsTargetOrCopiesABooster) {
     EXPECT_EQ(collected(), 2);
 
     start({.board = stoneBoard({{{1, 0}, "^"}, {{2, 0}, "t"}, {{1, 5}, "o"}, {{5, 2}, ".1"}}), .colors = "1"},
-          {.handBoosters = 1});
+          {.handBoosters = 1, .oneColourAllowed = true});
     ASSERT_TRUE(match->useHandBooster(BOWL, {1, 5}));
     settle();
     EXPECT_EQ(stoneHits(), "....xxx o...xox o...xxx ....... .xxx... .xox... .xxx...");

@@ -170,7 +170,7 @@ TEST_F(TurnTest, NewPiecesNeverArriveInAMatch) {
 }
 
 TEST_F(TurnTest, ASpawnWhereEveryColourMatchesStillEnds) {
-    load({.board = "- - - / u u u", .goals = {{"ELEMENT_01", 1}}, .colors = "1"});
+    load({.board = "- - - / u u u", .goals = {{"ELEMENT_01", 1}}, .colors = "1"}, {.oneColourAllowed = true});
     runUntil([&] { return collected() > 0; });
 }
 
@@ -231,7 +231,7 @@ TEST_F(TurnTest, TheWatchdogSitsOutALongRainbow) {
     for (int row = 0; row < 7; ++row) {
         board += row % 2 ? " / u .1 u .1 u .1 u .1 u .1 u" : " / .1 u .1 u .1 u .1 u .1 u .1";
     }
-    start({.board = board, .moves = 1, .goals = {{"ELEMENT_01", 39}}, .colors = "1"});
+    start({.board = board, .moves = 1, .goals = {{"ELEMENT_01", 39}}, .colors = "1"}, {.oneColourAllowed = true});
     tap({1, 0});
     EXPECT_EQ(match->result(), GameResult::WIN);
 }

@@ -62,7 +62,7 @@ HeadlessRun::~HeadlessRun() = default;
 
 HeadlessMatch::HeadlessMatch(std::string_view levelText, const MatchSettings& settings)
     : theView(settings.makeView ? settings.makeView() : std::make_unique<HeadlessView>()) {
-    LevelConfig::current().LoadText(levelText, "headless level");
+    LevelConfig::current().LoadText(levelText, "headless level", settings.oneColourAllowed);
     platform::prefs().deleteAll();
     platform::prefs().setString("ABTestGroup", settings.isLevelTester ? Player::LEVELS_TESTER_TAG : "R");
 

@@ -49,6 +49,8 @@ struct MatchSettings {
     bool erraticViews = false;
     /// Makes the view; for tests that need to see more of what it is told. Null for a plain HeadlessView.
     std::unique_ptr<HeadlessView> (*makeView)() = nullptr;
+    /// Takes a level of one colour, which the game refuses; for tests that rig the colours.
+    bool oneColourAllowed = false;
 };
 
 /// One level, played by a new player under the real rules and a HeadlessView. It needs a HeadlessRun, which serves any

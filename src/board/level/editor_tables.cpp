@@ -1,9 +1,13 @@
 #include "board/level/editor_tables.h"
 
 #include <algorithm>
+#include <cctype>
+#include <ranges>
 
 #include "board/element_kinds.h"
+#include "engine/base/run.h"
 #include "engine/base/text.h"
+#include "engine/resources/resources.h"
 
 namespace quillo {
 
@@ -85,13 +89,27 @@ std::string_view GoalArr::GetGoalType(int goalTypeInt) {
     return goal == std::end(goalArr) ? "" : goal->goalType;
 }
 
+ElementArr& ElementArr::GetInstance() {
+    return engine::perRun<ElementArr>();
+}
+
 std::span<const ElementArr::ElementData> ElementArr::GetElementDatas() {
+    GetSprite();
     return itemArr;
 }
 
+void ElementArr::GetSprite() {
+    for (engine::SpriteRef& sprite : engine::resources().spritesIn(std::string(kSpriteFolder))) {
+        std::string name = sprite->path.substr(sprite->path.rfind('/') + 1);
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return std::toupper(c); });
+        resourceSpriteMap[std::move(name)] = std::move(sprite);
+    }
+}
+
 std::string ElementArr::FindTextureStr(std::string_view itemKey) {
-    const auto item = std::ranges::find(itemArr, itemKey, &ElementData::itemKey);
-    if (item == std::end(itemArr)) return "";
+    const auto reversed = itemArr | std::views::reverse;
+    const auto item = std::ranges::find(reversed, itemKey, &ElementData::itemKey);
+    if (item == reversed.end()) return "";
     return std::string(toString(item->type)).append(kColorSuffixes[static_cast<std::size_t>(item->color)]);
 }
 
@@ -100,6 +118,10 @@ std::vector<std::string> LayoutArr::GetLayoutArr(std::string_view layout, int ro
     std::vector<std::string> descriptors(fields.begin(), fields.end());
     descriptors.resize(static_cast<std::size_t>(std::max(row, 0)) * std::max(col, 0), ".");
     return descriptors;
+}
+
+void registerLevelEditorComponents(engine::ComponentRegistry& registry) {
+    registry.add<Square>("Square");
 }
 
 }  // namespace quillo

@@ -76,7 +76,7 @@ private:
     std::string prefix;
 };
 
-std::vector<int> getColorsEnum(const RecordReader& record) {
+std::vector<int> getColorsEnum(const RecordReader& record, bool oneColourAllowed) {
     const std::string text = record.text("colorsEnum");
     std::vector<int> colors;
     if (text.empty()) return colors;
@@ -87,6 +87,8 @@ std::vector<int> getColorsEnum(const RecordReader& record) {
         }
         colors.push_back(static_cast<int>(*color));
     }
+    if (!oneColourAllowed && std::set(colors.begin(), colors.end()).size() == 1)
+        record.fail("colorsEnum", "pieces of one colour would cascade for ever");
     return colors;
 }
 
@@ -135,13 +137,14 @@ SpawnableMechanic getSpawnableMechanicData(const RecordReader& record) {
     };
 }
 
-LevelConfigData read(const RecordReader& record) {
+LevelConfigData read(const RecordReader& record, bool oneColourAllowed) {
     return {
         .levelNumber = record.number("level"),
         .zone = std::to_string(record.number("island")),
         .difficulty = record.number("difficulty"),
-        .moves = record.number("moves", 0, kMostMoves),
-        .elementColors = getColorsEnum(record),
+        // A level with none starts with one.
+        .moves = record.number("moves", std::numeric_limits<int>::min(), kMostMoves),
+        .elementColors = getColorsEnum(record, oneColourAllowed),
         .goals = getGoalObjectives(record),
         .spawnableMechanic = getSpawnableMechanicData(record),
         .surpriseBoxMechanic = {record.castProbability("surpriseBoosterProbability")},
@@ -160,6 +163,7 @@ LevelConfig& LevelConfig::current() {
 
 bool LevelConfig::Load(int expectedLevelNumber, std::string_view levelNumberPostfix) {
     isLoaded = false;
+    data = {};
     std::string file;
     for (const std::string_view postfix : {levelNumberPostfix, std::string_view()}) {
         file = fmt::format("Data/Levels/{}{}.json", expectedLevelNumber, postfix);
@@ -167,11 +171,7 @@ bool LevelConfig::Load(int expectedLevelNumber, std::string_view levelNumberPost
         if (!text) continue;
         try {
             LoadText(*text, file);
-            if (std::set(data.elementColors.begin(), data.elementColors.end()).size() == 1) {
-                throw engine::LoadError(file, "colorsEnum", "pieces of one colour would cascade for ever");
-            }
         } catch (const engine::LoadError& error) {
-            isLoaded = false;
             engine::log::error("{}", error.what());
         }
         return isLoaded;
@@ -180,11 +180,12 @@ bool LevelConfig::Load(int expectedLevelNumber, std::string_view levelNumberPost
     return false;
 }
 
-void LevelConfig::LoadText(std::string_view text, std::string_view source) {
+void LevelConfig::LoadText(std::string_view text, std::string_view source, bool oneColourAllowed) {
     isLoaded = false;
+    data = {};
     const engine::Json json = engine::parseJson(std::string(text), std::string(source));
     const RecordReader record(json, std::string(source));
-    LevelConfigData loaded = read(record);
+    LevelConfigData loaded = read(record, oneColourAllowed);
     layout = record.text("layout");
 
     data = std::move(loaded);

@@ -16,10 +16,14 @@ struct SpawnableMechanic {
     int concurrentLimit = 0;  ///< 0 for no limit.
     float probability = 0;
     std::vector<int> exceptColumns;  ///< Counted from 0.
+
+    bool operator==(const SpawnableMechanic&) const = default;
 };
 
 struct SurpriseBoxMechanic {
     float boosterProbability = 0;
+
+    bool operator==(const SurpriseBoxMechanic&) const = default;
 };
 
 /// What a level file says, apart from its layout.
@@ -37,9 +41,12 @@ struct LevelConfigData {
     int RowCount = 0;
     std::array<int, 3> starScores{};
     int reward = 0;
+
+    bool operator==(const LevelConfigData&) const = default;
 };
 
-/// The level that is being played or is about to be, with its objective. A load changes nothing unless it succeeds.
+/// The level that is being played or is about to be, with its objective. A load that fails leaves the data cleared,
+/// and the layout and the goals of the level before.
 class LevelConfig {
 public:
     /// The one level definition of the run, which the room and match scenes share.
@@ -48,10 +55,10 @@ public:
     /// Loads Data/Levels/<number><postfix>, or else Data/Levels/<number>. Logs why when it gives false.
     bool Load(int expectedLevelNumber, std::string_view levelNumberPostfix);
     /// Loads the text of a level file. Throws engine::LoadError, naming `source` and the field, for one that is not
-    /// valid.
-    void LoadText(std::string_view text, std::string_view source);
+    /// valid, as Load refuses it. Only tests that rig the colours allow a level of one colour.
+    void LoadText(std::string_view text, std::string_view source, bool oneColourAllowed = false);
 
-    /// False until a load has succeeded, and whenever the latest one has failed: what is held is then an older level.
+    /// False until a load has succeeded, and whenever the latest one has failed.
     bool IsLoaded() const { return isLoaded; }
     const LevelConfigData& Data() const { return data; }
     LevelObjectiveInterface& Objective() { return objective; }

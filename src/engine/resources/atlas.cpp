@@ -91,4 +91,11 @@ const Sprite* Atlas::find(const std::string& name) const {
     return found == sprites_.end() ? nullptr : &found->second;
 }
 
+std::vector<std::string> Atlas::names() const {
+    std::vector<std::string> names;
+    names.reserve(sprites_.size());
+    for (const auto& [name, sprite] : sprites_) names.push_back(name);
+    return names;
+}
+
 }  // namespace quillo::engine

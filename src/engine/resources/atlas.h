@@ -18,6 +18,8 @@ public:
     ~Atlas();
 
     const Sprite* find(const std::string& name) const;
+    /// The names of its sprites, in order.
+    std::vector<std::string> names() const;
 
 private:
     std::vector<std::unique_ptr<Texture>> pages_;

@@ -59,14 +59,18 @@ std::shared_ptr<Resources> Resources::fromFiles(std::map<std::string, std::strin
     return std::make_shared<Resources>(reader, fallback ? std::move(fallback) : resources().shared_from_this());
 }
 
-SpriteRef Resources::findSprite(const std::string& path) {
-    const std::string folder = path.substr(0, path.rfind('/') + 1);
+const std::shared_ptr<Atlas>& Resources::atlasOf(const std::string& folder) {
     auto cached = atlases_.find(folder);
     if (cached == atlases_.end()) {
         const auto index = read(folder + "atlas.json");
         cached = atlases_.emplace(folder, index ? std::make_shared<Atlas>(folder, *index, reader_) : nullptr).first;
     }
-    const std::shared_ptr<Atlas>& atlas = cached->second;
+    return cached->second;
+}
+
+SpriteRef Resources::findSprite(const std::string& path) {
+    const std::string folder = path.substr(0, path.rfind('/') + 1);
+    const std::shared_ptr<Atlas>& atlas = atlasOf(folder);
     if (const Sprite* sprite = atlas ? atlas->find(path.substr(folder.size())) : nullptr) return {atlas, sprite};
     return fallback_ ? fallback_->findSprite(path) : nullptr;
 }
@@ -74,6 +78,14 @@ SpriteRef Resources::findSprite(const std::string& path) {
 SpriteRef Resources::sprite(const std::string& path) {
     if (SpriteRef found = findSprite(path)) return found;
     throw LoadError(path, "", "no such sprite");
+}
+
+std::vector<SpriteRef> Resources::spritesIn(const std::string& folder) {
+    const std::shared_ptr<Atlas>& atlas = atlasOf(folder);
+    if (!atlas) return fallback_ ? fallback_->spritesIn(folder) : std::vector<SpriteRef>();
+    std::vector<SpriteRef> sprites;
+    for (const std::string& name : atlas->names()) sprites.emplace_back(atlas, atlas->find(name));
+    return sprites;
 }
 
 TemplateRef Resources::findTemplate(const std::string& path) {

@@ -54,6 +54,8 @@ public:
 
     SpriteRef findSprite(const std::string& path);
     SpriteRef sprite(const std::string& path);
+    /// The sprites of a folder, named as "ui/", by their paths; none for a folder without sprites.
+    std::vector<SpriteRef> spritesIn(const std::string& folder);
     TemplateRef findTemplate(const std::string& path);
     TemplateRef loadTemplate(const std::string& path);
     /// Not cached.
@@ -70,6 +72,7 @@ public:
     std::vector<std::shared_ptr<const void>> loadedAtlases() const;
 
 private:
+    const std::shared_ptr<Atlas>& atlasOf(const std::string& folder);
     std::shared_ptr<const Json> resolvedTemplate(const std::string& path, int depth);
 
     Reader reader_;

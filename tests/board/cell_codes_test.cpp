@@ -120,10 +120,20 @@ TEST_F(BoardTest, TheEditorShowsThePicturesOfItsFolderAndWritesFilesThatTheLoade
     EXPECT_NE(build(R"({"Square": {}})").get<Square>(), nullptr);
 
     LevelContainer level;
-    level.SetData({.level = 7, .moves = 12, .colorsEnum = "1,2", .goalType1 = "ELEMENT_JELLY", .goalAmount1 = 4,
-                   .goalType3 = "ELEMENT_01", .goalAmount3 = 9, .reward = 40, .thirdStar = 300,
+    level.SetData({.level = 7,
+                   .moves = 12,
+                   .colorsEnum = "1,2",
+                   .goalType1 = "ELEMENT_JELLY",
+                   .goalAmount1 = 4,
+                   .goalType3 = "ELEMENT_01",
+                   .goalAmount3 = 9,
+                   .reward = 40,
+                   .thirdStar = 300,
                    .dropDowns = {{.type = "ELEMENT_BEE", .concurrents = 2, .probability = 50, .exceptColumns = "2"}},
-                   .gridColumn = 2, .gridRow = 1, .surpriseBoosterProbability = 20, .layout = ".j1,c"});
+                   .gridColumn = 2,
+                   .gridRow = 1,
+                   .surpriseBoosterProbability = 20,
+                   .layout = ".j1,c"});
     LevelConfig& config = LevelConfig::current();
     config.LoadText(level.Text(), "editor");
     const LevelConfigData& data = config.Data();

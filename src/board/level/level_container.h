@@ -9,7 +9,7 @@ namespace quillo {
 struct DropDown {
     std::string type;
     int concurrents = 0;
-    int probability = 0;  ///< In percent.
+    int probability = 0;        ///< In percent.
     std::string exceptColumns;  ///< Counted from 1.
 };
 

@@ -157,6 +157,17 @@ protected:
         return delivered;
     }
 
+    /// As `load`, but gives up after `seconds` of real time, with nothing delivered.
+    std::string loadWithin(const std::string& asset, float seconds) {
+        startLoad(asset);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (delivered.empty() && std::chrono::steady_clock::now() < deadline) {
+            platform::http().waitUntilIdle(kFrameSeconds);
+            frames();
+        }
+        return delivered;
+    }
+
     static int storedVersion() { return platform::prefs().getInt(Master::VERSION_PREF, -99); }
 
     ContentServer server;
@@ -247,6 +258,22 @@ TEST_F(AssetBundlesTest, LetsASlowDownloadFinishAndCutsOffOneThatStalls) {
     Master::Reset_DEBUG();
     server.replace("room-set-02", {.body = good, .delivery = Delivery::Held});
     EXPECT_EQ(load("room-5"), "none");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+// The version file and the manifest must come whole within their time-out, unlike a set, so that a server that sends
+// them a byte at a time leaves the room to its cached copy or to the warning.
+TEST_F(AssetBundlesTest, GivesUpOnAVersionFileOrManifestThatNeverEnds) {
+    constexpr float kTimeout = 1, kLongEnough = 10;
+    EXPECT_EQ(load("room-5"), "five");
+    platform::http().limitTimeouts(kTimeout);
+    server.replace("AssetBundles.manifest", {.body = "1;", .delivery = Delivery::Endless});
+    EXPECT_EQ(loadWithin("room-5", kLongEnough), "five") << "from the cache";
+    EXPECT_THAT(errors, IsEmpty());
+
+    Master::Reset_DEBUG();
+    server.replace("AssetBundles", {.body = server.published("AssetBundles"), .delivery = Delivery::Endless});
+    EXPECT_EQ(loadWithin("room-5", kLongEnough), "none");
     EXPECT_EQ(errors.size(), 1u);
 }
 

@@ -24,16 +24,20 @@ using Master = QuilloAssetBundlesMaster;
 constexpr const char* kManifestBundle = "AssetBundles";
 constexpr const char* kVersionFile = "AssetBundles.manifest";
 constexpr const char* kNoManifest = "There is not the Asset Bundle Manifest downloaded.";
-/// A download fails once nothing has come for this long; one that keeps coming, however slowly, runs to its end.
+/// A room's set fails once nothing has come for this long; one that keeps coming, however slowly, runs to its end.
 constexpr float kStallSeconds = 300;
+/// The version file and the manifest are small, and must come whole within this. Without a version the stored one
+/// finds the cached manifest, so a server that trickles them cannot hold a room up for ever.
+constexpr float kSmallFileSeconds = 300;
 
 /// The manifest is small, so it shows no progress of its own until it is there.
 constexpr float kManifestProgress = 0.01f;
 
 platform::HttpCall download(const std::string& name) {
+    const bool small = name == kVersionFile || name == kManifestBundle;
     return platform::http().start({.url = Master::FetchDownloadUri(name),
-                                   .timeoutSeconds = 0,
-                                   .stallSeconds = kStallSeconds,
+                                   .timeoutSeconds = small ? kSmallFileSeconds : 0,
+                                   .stallSeconds = small ? 0 : kStallSeconds,
                                    .maxBodyBytes = platform::kMaxBundleBytes});
 }
 

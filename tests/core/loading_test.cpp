@@ -135,12 +135,17 @@ protected:
         publish(3, "first");
     }
 
+    /// A layout that shows something, with a tag to tell it by.
+    static std::string layout(const std::string& tag) {
+        return R"({"tag": ")" + tag + R"(", "children": [{"name": "Floor", "Image": {}}]})";
+    }
+
     /// Rooms 2 and 3 take their tag from a dependency; room 5 is in a bundle of its own.
     void publish(int version, const std::string& edition) {
         const std::string room = R"({"extends": "base"})";
         server.publish(version, {{"room-set-01", {{{"room-2.json", room}, {"room-3.json", room}}, {"shared"}}},
-                                 {"shared", {{{"base.json", R"({"tag": ")" + edition + "\"}"}}}},
-                                 {"room-set-02", {{{"room-5.json", R"({"tag": "five"})"}}}}});
+                                 {"shared", {{{"base.json", layout(edition)}}}},
+                                 {"room-set-02", {{{"room-5.json", layout("five")}}}}});
     }
 
     void startLoad(const std::string& asset) {
@@ -197,9 +202,42 @@ TEST_F(AssetBundlesTest, DownloadsOnlyWhatIsNewOrChanged) {
 TEST_F(AssetBundlesTest, DeliversNoneQuietlyForWhatNoBundleHolds) {
     for (const char* asset : {"room-1", "room-35", "room-br1", "room-02"}) EXPECT_EQ(load(asset), "none") << asset;
     EXPECT_THAT(server.takeDownloads(), IsEmpty());
-    EXPECT_EQ(load("room-4"), "none");
-    EXPECT_EQ(load("room-34"), "none");
     EXPECT_THAT(errors, IsEmpty());
+}
+
+// Each of these would open as an empty, dark room.
+TEST_F(AssetBundlesTest, WarnsOfARoomThatItsSetDoesNotHold) {
+    struct Case {
+        const char* asset;
+        std::map<std::string, ContentServer::Bundle> bundles;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"room-34", {}, "The manifest does not list the bundle room-set-14, which holds room-34"},
+        {"room-4",
+         {{"room-set-01", {{{"room-2.json", layout("two")}}}}},
+         "The bundle room-set-01 holds no room-4.json"},
+        {"room-5",
+         {{"room-set-02", {{{"room-5.json", "{}"}}}}},
+         "The bundle room-set-02 is refused: room-5.json holds nothing to show"},
+        {"room-5",
+         {{"room-set-02", {{{"room-5.json", R"({"extends": "base"})"}}, {"shared"}}},
+          {"shared", {{{"base.json", R"({"tag": "bare", "children": [{"name": "Floor"}]})"}}}}},
+         "The bundle room-set-02 is refused: room-5.json holds nothing to show"},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.error);
+        errors.clear();
+        server.publish(10 + static_cast<int>(&test - kCases), test.bundles);
+        EXPECT_EQ(load(test.asset), "none");
+        EXPECT_THAT(errors, ElementsAre(test.error));
+        EXPECT_TRUE(logged.contains(test.error));
+    }
+
+    server.publish(20, {{"room-set-02", {{{"room-5.json", layout("five")}}, {"lost"}}}});
+    errors.clear();
+    EXPECT_EQ(load("room-5"), "five");
+    EXPECT_THAT(errors, ElementsAre("The manifest does not list the bundle lost, which another one needs"));
 }
 
 TEST_F(AssetBundlesTest, KeepsOpeningDownloadedRoomsWithoutAReadableVersion) {
@@ -278,7 +316,7 @@ TEST_F(AssetBundlesTest, GivesUpOnAVersionFileOrManifestThatNeverEnds) {
 }
 
 TEST_F(AssetBundlesTest, DeliversALayoutDespiteFailedDependencies) {
-    server.publish(9, {{"room-set-01", {{{"room-2.json", R"({"tag": "two"})"}}, {"a", "b"}}},
+    server.publish(9, {{"room-set-01", {{{"room-2.json", layout("two")}}, {"a", "b"}}},
                        {"a", {{{"a.json", "{}"}}}},
                        {"b", {{{"b.json", "{}"}}}}});
     server.replace("a", {.status = 404});

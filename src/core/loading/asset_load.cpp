@@ -1,6 +1,7 @@
 #include "core/loading/asset_load.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
@@ -11,6 +12,7 @@
 #include "engine/base/log.h"
 #include "engine/base/run.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/template_merger.h"
 #include "platform/bundle_cache.h"
 #include "platform/digest.h"
 #include "platform/http.h"
@@ -59,14 +61,32 @@ std::optional<std::string> refusal(const std::function<void(const std::string&, 
     }
 }
 
+/// Whether a node or any node below it has a component: a layout without one would open as an empty, dark room.
+bool showsAnything(const engine::Json& node) {
+    if (!node.is_object()) return false;
+    for (const auto& [key, value] : node.items()) {
+        if (key == "children") {
+            if (value.is_array() && std::ranges::any_of(value, showsAnything)) return true;
+        } else if (engine::namesComponent(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 engine::Routine AssetLoad::run(std::string assetName, std::string bundleName) {
     co_await FetchManifest();
-    if (!manifest || !manifest->bundles.contains(bundleName)) co_return;
+    if (!manifest) co_return;
+    const auto listed = manifest->bundles.find(bundleName);
+    if (listed == manifest->bundles.end()) {
+        RaiseError(fmt::format("The manifest does not list the bundle {}, which holds {}", bundleName, assetName));
+        co_return;
+    }
 
     std::vector<engine::RoutineHandle> loads{engine::startRoutine(*this, LoadBundle(bundleName))};
-    for (const std::string& dependency : manifest->bundles[bundleName].dependencies) {
+    for (const std::string& dependency : listed->second.dependencies) {
         loads.push_back(engine::startRoutine(*this, LoadBundle(dependency)));
     }
     for (const engine::RoutineHandle& load : loads) {
@@ -94,7 +114,10 @@ engine::Routine AssetLoad::FetchManifest() {
 
 engine::Routine AssetLoad::LoadBundle(std::string bundleName) {
     const auto listed = manifest->bundles.find(bundleName);
-    if (listed == manifest->bundles.end()) co_return;
+    if (listed == manifest->bundles.end()) {
+        RaiseError(fmt::format("The manifest does not list the bundle {}, which another one needs", bundleName));
+        co_return;
+    }
     const std::string& hash = listed->second.hash;
     co_await fetch(bundleName, hash, [&](const std::string& bytes, bool cached) {
         auto& sound = engine::perRun<SoundCopies>().copies;
@@ -141,6 +164,12 @@ void AssetLoad::takeAsset(const std::string& assetName, const std::string& bundl
         asset = engine::Resources::fromFiles(std::move(own.mapped()), resources)->findTemplate(assetName);
     } catch (const engine::LoadError& error) {
         RaiseError(error.what());
+    }
+    if (!asset) {
+        RaiseError(fmt::format("The bundle {} holds no {}.json", bundleName, assetName));
+    } else if (!showsAnything(*asset->tree)) {
+        RaiseError(fmt::format("The bundle {} is refused: {}.json holds nothing to show", bundleName, assetName));
+        asset = nullptr;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "platform/bundle_cache.h"
 #include "platform/digest.h"
+#include "support/engine/small_png.h"
 #include "support/platform/content_server.h"
 #include "support/platform/platform_test.h"
 #include "support/platform/zip_file.h"
@@ -313,6 +314,71 @@ TEST_F(AssetBundlesTest, GivesUpOnAVersionFileOrManifestThatNeverEnds) {
     server.replace("AssetBundles", {.body = server.published("AssetBundles"), .delivery = Delivery::Endless});
     EXPECT_EQ(loadWithin("room-5", kLongEnough), "none");
     EXPECT_EQ(errors.size(), 1u);
+}
+
+/// The header of a PNG file that claims a size; nothing reads further.
+std::string pngHeaderOf(std::uint32_t width, std::uint32_t height) {
+    std::string png = kSmallPng;
+    for (int byte = 0; byte < 4; ++byte) {
+        png[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+        png[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+    }
+    return png;
+}
+
+/// An atlas in room-5/<folder>/ of one page and one sprite.
+platform::BundleFiles atlasOf(const std::string& folder, const std::string& page, const std::string& rect,
+                              std::optional<std::string> picture) {
+    platform::BundleFiles files{
+        {"room-5/" + folder + "/atlas.json", R"({"pages": [{"file": "atlas-0.png", "size": )" + page +
+                                                 R"(}], "sprites": {"picture": {"page": 0, "rect": )" + rect +
+                                                 R"(, "size": [4, 2]}}})"}};
+    if (picture) files["room-5/" + folder + "/atlas-0.png"] = *picture;
+    return files;
+}
+
+// A picture is decoded whole when the room shows it, so a small file must not claim a huge one.
+TEST_F(AssetBundlesTest, RefusesASetWhosePicturesAreNotTheSizeTheirAtlasGives) {
+    const std::string kSmall = "[4, 2]", kWhole = "[0, 0, 4, 2]";
+    platform::BundleFiles tooMany;
+    for (int page = 0; page < 17; ++page) {
+        tooMany.merge(atlasOf(std::to_string(page), "[4096, 1024]", kWhole, pngHeaderOf(4096, 1024)));
+    }
+    struct Case {
+        platform::BundleFiles pictures;
+        std::string error;  ///< after "The bundle room-set-02 is refused: "
+    };
+    const Case kCases[] = {
+        {atlasOf("floor", kSmall, kWhole, pngHeaderOf(8192, 8192)),
+         "room-5/floor/atlas-0.png is 8192x8192 pixels, but room-5/floor/atlas.json gives 4x2"},
+        {atlasOf("floor", kSmall, kWhole, pngHeaderOf(2, 4)),
+         "room-5/floor/atlas-0.png is 2x4 pixels, but room-5/floor/atlas.json gives 4x2"},
+        {atlasOf("floor", "[8192, 8192]", kWhole, pngHeaderOf(8192, 8192)),
+         "room-5/floor/atlas.json gives 8192, which is no count of pixels on a page"},
+        {atlasOf("floor", kSmall, "[2, 0, 4, 2]", pngHeaderOf(4, 2)),
+         "room-5/floor/atlas.json places the sprite picture outside its page"},
+        {atlasOf("floor", kSmall, kWhole, std::nullopt),
+         "room-5/floor/atlas-0.png, a page of room-5/floor/atlas.json, is missing"},
+        {atlasOf("floor", kSmall, kWhole, "GIF89a, not a PNG file at all"),
+         "room-5/floor/atlas-0.png is not a PNG picture"},
+        {tooMany, "its pictures hold 68 million pixels, more than 64"},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.error);
+        errors.clear();
+        platform::BundleFiles files = test.pictures;
+        files["room-5.json"] = layout("five");
+        server.publish(10 + static_cast<int>(&test - kCases), {{"room-set-02", {files}}});
+        EXPECT_EQ(load("room-5"), "none");
+        EXPECT_THAT(errors, ElementsAre("The bundle room-set-02 is refused: " + test.error));
+    }
+
+    platform::BundleFiles files = atlasOf("floor", kSmall, kWhole, pngHeaderOf(4, 2));
+    files["room-5.json"] = layout("five");
+    server.publish(20, {{"room-set-02", {files}}});
+    errors.clear();
+    EXPECT_EQ(load("room-5"), "five");
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(AssetBundlesTest, DeliversALayoutDespiteFailedDependencies) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "core/loading/bundle_pictures.h"
 #include "core/loading/loading_view.h"
 #include "core/loading/quillo_asset_bundles_master.h"
 #include "engine/base/log.h"
@@ -125,7 +126,9 @@ engine::Routine AssetLoad::LoadBundle(std::string bundleName) {
         if (!(cached && sound.contains(copy)) && platform::md5(bytes) != hash) {
             throw std::runtime_error("it does not match the manifest's hash");
         }
-        bundles[bundleName] = platform::unpackBundle(bytes);
+        platform::BundleFiles files = platform::unpackBundle(bytes);
+        checkBundlePictures(files);
+        bundles[bundleName] = std::move(files);
         if (cached) sound.insert(copy);
     });
 }

@@ -23,6 +23,7 @@ constexpr std::int64_t kMostPixels = std::int64_t{64} << 20;
 
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
 /// The signature, the header chunk's length and type, then its width and height.
+constexpr std::size_t kTypeAt = 12;
 constexpr std::size_t kWidthAt = 16;
 constexpr std::size_t kHeaderEnd = 24;
 
@@ -41,14 +42,15 @@ std::int64_t bigEndian(std::string_view bytes) {
 
 /// The size in a PNG file's header, read without decoding it.
 std::optional<PixelSize> pngSize(std::string_view png) {
-    if (png.size() < kHeaderEnd || !png.starts_with(kPngSignature) || png.substr(12, 4) != "IHDR") return std::nullopt;
+    if (png.size() < kHeaderEnd || !png.starts_with(kPngSignature) || png.substr(kTypeAt, 4) != "IHDR")
+        return std::nullopt;
     return PixelSize{bigEndian(png.substr(kWidthAt, 4)), bigEndian(png.substr(kWidthAt + 4, 4))};
 }
 
 /// A count of pixels, which no page exceeds on either side.
 std::int64_t whole(const engine::Json& number, const std::string& atlas) {
     const double value = number.get<double>();
-    if (!(value >= 0 && value <= static_cast<double>(kLargestPageSide)) || value != std::floor(value)) {
+    if (value < 0 || value > static_cast<double>(kLargestPageSide) || value != std::floor(value)) {
         throw std::runtime_error(
             fmt::format("{} gives {}, which is no count of pixels on a page", atlas, number.dump()));
     }

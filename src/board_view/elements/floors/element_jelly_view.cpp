@@ -10,9 +10,8 @@ void ElementJellyView::describe(engine::Fields& fields) {
 }
 
 void ElementJellyView::onChanged(const ElementData& data) {
-    showCharge(skin, spriteByCharge, data.charge);
     playBurst(psDestroy);
-    ElementSpecialView::onChanged(data);
+    ElementChargeSkinView::onChanged(data);
 }
 
 void ElementJellyView::startFlyingToGoal(GoalAbstractView& goalView, const GoalData& goalData) {

@@ -6,11 +6,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -54,24 +51,20 @@ std::string moveAside(const std::string& path) {
     return aside;
 }
 
-std::optional<double> parseReal(std::string_view text) {
-    text = engine::trim(text);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-/// A number that was stored as text or as a real, as some editors and older tools do. Reals are rounded, and, like
-/// integers, held to the range of an int.
-std::optional<int> readAsNumber(std::string_view text) {
+/// An integer cell that an int holds, or a real cell that is a whole number an int holds, as some editors and older
+/// tools write. Any other number is kept as its text, which reads as no number.
+std::optional<int> intOfCell(sqlite3_stmt* row, int column) {
     using Limits = std::numeric_limits<int>;
-    if (const auto whole = parseInt<std::int64_t>(text)) {
-        return static_cast<int>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max()));
+    if (sqlite3_column_type(row, column) == SQLITE_INTEGER) {
+        const sqlite3_int64 number = sqlite3_column_int64(row, column);
+        if (number >= Limits::min() && number <= Limits::max()) return static_cast<int>(number);
+    } else if (sqlite3_column_type(row, column) == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(row, column);
+        if (number >= Limits::min() && number <= Limits::max() && number == std::trunc(number)) {
+            return static_cast<int>(number);
+        }
     }
-    const auto real = parseReal(text);
-    if (!real || !std::isfinite(*real)) return std::nullopt;
-    return static_cast<int>(std::clamp<double>(std::round(*real), Limits::min(), Limits::max()));
+    return std::nullopt;
 }
 
 }  // namespace
@@ -198,15 +191,12 @@ private:
     }
 
     Values readAll() {
-        using Limits = std::numeric_limits<int>;
         Values values;
         const Statement row = prepare("SELECT key, value FROM prefs");
         int result = 0;
         while ((result = sqlite3_step(row.get())) == SQLITE_ROW) {
-            if (sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER) {
-                const sqlite3_int64 number = sqlite3_column_int64(row.get(), 1);
-                values[text(row, 0)] =
-                    static_cast<int>(std::clamp<sqlite3_int64>(number, Limits::min(), Limits::max()));
+            if (const auto number = intOfCell(row.get(), 1)) {
+                values[text(row, 0)] = *number;
             } else {
                 values[text(row, 0)] = text(row, 1);
             }
@@ -293,7 +283,7 @@ int Preferences::getInt(std::string_view key, int fallback) const {
     const Value* value = find(key);
     if (!value) return fallback;
     if (const auto* number = std::get_if<int>(value)) return *number;
-    if (const auto number = readAsNumber(std::get<std::string>(*value))) return *number;
+    if (const auto number = parseSavedInt(std::get<std::string>(*value))) return *number;
     if (reportedKeys.emplace(key).second) {
         engine::log::warning("[Preferences] The saved \"{}\" should be a number but is \"{}\"; {} stands in for it",
                              key, std::get<std::string>(*value), fallback);
@@ -318,6 +308,8 @@ void Preferences::set(std::string_view key, Value value) {
     if (const Value* stored = find(key); stored && *stored == value) return;
     values.insert_or_assign(std::string(key), std::move(value));
     changedKeys.emplace(key);
+    // A new value that is no number is worth a line of its own.
+    if (const auto reported = reportedKeys.find(key); reported != reportedKeys.end()) reportedKeys.erase(reported);
 }
 
 void Preferences::deleteKey(std::string_view key) {

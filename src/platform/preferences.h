@@ -28,7 +28,8 @@ public:
     const Value* find(std::string_view key) const;
     const Values& all() const { return values; }
 
-    /// A text that reads as a number counts as that number. Any other text reads as `fallback`, and is logged once.
+    /// A text of decimal digits after an optional minus counts as that number, as does a whole real. Anything else,
+    /// such as "+5", " 5", "5e3" or a number that no int holds, reads as `fallback` and is logged once with its key.
     int getInt(std::string_view key, int fallback = 0) const;
     /// A key that holds a number reads as `fallback`.
     std::string getString(std::string_view key, std::string_view fallback = {}) const;

@@ -69,6 +69,11 @@ std::optional<int> intOfCell(sqlite3_stmt* row, int column) {
 
 }  // namespace
 
+/// Whether this process may change the file, or make and change files in the folder. A read-only disk says no, too.
+bool mayWrite(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
 /// Keeps other copies of the game out of a folder. The system lets go of it when the process dies.
 class Preferences::FolderLock {
 public:
@@ -76,6 +81,14 @@ public:
         std::error_code error;
         fs::create_directories(folder, error);
         if (!error) descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0 && !error && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            // A folder that may only be read is still locked, so that a copy that can write does not start beside
+            // one that reads. The lock file is there if the game ever saved in the folder.
+            const int reason = errno;
+            descriptor = open((folder + "/lock").c_str(), O_RDONLY | O_CLOEXEC);
+            if (descriptor < 0) descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (descriptor < 0) errno = reason;
+        }
         if (descriptor < 0) {
             throw std::runtime_error(
                 fmt::format("Cannot save in {}: {}", folder, error ? error.message() : std::strerror(errno)));
@@ -131,15 +144,18 @@ public:
     /// Reads a save on a disk that has no room for its journal. In exclusive mode the journal's index is kept in
     /// memory, and with no checkpoint on closing, nothing is written.
     static Values readWithoutWriting(const std::string& path) {
-        Database database;
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-        database.connection.reset(opened);
-        database.expect(result, SQLITE_OK);
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        database.execute("PRAGMA locking_mode = EXCLUSIVE");
-        database.checkIntegrity();
-        return database.readAll();
+        return readAs(path, SQLITE_OPEN_READWRITE, "PRAGMA locking_mode = EXCLUSIVE");
+    }
+
+    /// Reads a save in a folder where no journal can be made. A save that was closed in good order has none, and is
+    /// read as a file that nothing changes; one with a journal is read with it.
+    static Values readInReadOnlyFolder(const std::string& path) {
+        const std::string journal = path + "-wal";
+        if (fs::exists(journal) && fs::file_size(journal) > 0) return readAs(path, SQLITE_OPEN_READONLY, nullptr);
+        std::string uri = "file:";
+        for (const char c : path)
+            uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+        return readAs(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
 
     /// Makes the rows of `keys` agree with `values`, in one transaction.
@@ -159,6 +175,18 @@ public:
 
 private:
     Database() = default;
+
+    static Values readAs(const std::string& name, int flags, const char* setUp) {
+        Database database;
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        database.connection.reset(opened);
+        database.expect(result, SQLITE_OK);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (setUp) database.execute(setUp);
+        database.checkIntegrity();
+        return database.readAll();
+    }
 
     struct Close {
         void operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -225,13 +253,21 @@ private:
 Preferences::Preferences(const std::string& folder) : folder(folder) {
     if (folder.empty()) return;
     lock = std::make_unique<FolderLock>(folder);
+    if (!mayWrite(folder)) {
+        // Nothing could be saved, and the journal could not even be made to read the save.
+        if (!fs::exists(path()) || fs::file_size(path()) == 0) {
+            throw std::runtime_error(fmt::format("Cannot save in {}: {}", folder, std::strerror(EACCES)));
+        }
+        startWithoutSaving(Trouble::ReadOnly);
+        return;
+    }
     while (!database) {
         try {
             database = std::make_unique<Database>(path(), values);
         } catch (const SqlError& error) {
             // An empty file holds no save: the failed attempt may just have made it.
             if (isDiskFull(error) && fs::exists(path()) && fs::file_size(path()) > 0) {
-                startWithoutSaving();
+                startWithoutSaving(Trouble::DiskFull);
                 return;
             }
             if (setAside || !error.blamesFile(path()) || !fs::exists(path())) {
@@ -253,21 +289,31 @@ bool Preferences::isDiskFull(const std::exception& error) const {
     return failure && failure->mayMeanDiskFull() && lock && !lock->hasRoom();
 }
 
+Preferences::Trouble Preferences::troubleOf(const std::exception& error) const {
+    if (isDiskFull(error)) return Trouble::DiskFull;
+    const auto* failure = dynamic_cast<const SqlError*>(&error);
+    const bool fileIsReadOnly =
+        (failure && failure->code == SQLITE_READONLY) || (fs::exists(path()) && !mayWrite(path()));
+    return fileIsReadOnly || !mayWrite(folder) ? Trouble::ReadOnly : Trouble::Other;
+}
+
 std::string Preferences::describe(const std::exception& error) const {
     return isDiskFull(error) ? fmt::format("the disk that holds {} is full", folder) : error.what();
 }
 
-void Preferences::startWithoutSaving() {
+void Preferences::startWithoutSaving(Trouble why) {
+    const bool full = why == Trouble::DiskFull;
+    const std::string reason =
+        full ? fmt::format("the disk that holds {} is full", folder) : fmt::format("{} may not be written", folder);
     try {
-        values = Database::readWithoutWriting(path());
+        values = full ? Database::readWithoutWriting(path()) : Database::readInReadOnlyFolder(path());
     } catch (const SqlError& error) {
-        throw std::runtime_error(fmt::format("Cannot open the saved game {}: the disk that holds {} is full ({})",
-                                             path(), folder, error.what()));
+        throw std::runtime_error(fmt::format("Cannot open the saved game {}: {} ({})", path(), reason, error.what()));
     }
-    failing = diskFull = true;
+    failing = true;
+    trouble = why;
     framesUntilRetry = kFramesBetweenRetries;
-    engine::log::error(
-        "[Preferences] The disk that holds {} is full: the game plays without saving until there is room", folder);
+    engine::log::error("[Preferences] {}: the game plays from the save without saving until it can", reason);
 }
 
 Preferences::~Preferences() {
@@ -337,12 +383,13 @@ bool Preferences::commit() {
     } catch (const SqlError& error) {
         if (!failing) engine::log::error("[Preferences] Saving failed and will be tried again: {}", describe(error));
         failing = true;
-        diskFull = isDiskFull(error);
+        trouble = troubleOf(error);
         framesUntilRetry = kFramesBetweenRetries;
         return false;
     }
     if (failing) engine::log::info("[Preferences] Saving works again");
-    failing = diskFull = false;
+    failing = false;
+    trouble = Trouble::None;
     framesUntilRetry = 0;
     changedKeys.clear();
     return true;

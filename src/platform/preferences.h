@@ -19,8 +19,9 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// Opens the store in `folder`, making both if need be. Throws std::runtime_error when the folder cannot be used
-    /// or another copy of the game holds it. On a full disk an existing save is read, and nothing is written until
-    /// there is room. With no folder, as in a simulation, nothing outlasts the object.
+    /// or another copy of the game holds it. On a full disk, or in a folder that may only be read, an existing save is
+    /// read, and nothing is written until that changes. With no folder, as in a simulation, nothing outlasts the
+    /// object.
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
@@ -45,11 +46,14 @@ public:
     /// Commits, except that it pauses for some frames after a failure.
     void endFrame();
 
-    /// Whether changes are waiting because the last commit failed, or because the disk was full when the store
-    /// opened. Then the save was read but nothing is written until there is room. The player should be told.
+    /// Whether changes are waiting because the last commit failed, or because the store opened on a full disk or in a
+    /// folder that may only be read. Then the save was read but nothing is written until it can be. The player should
+    /// be told.
     bool isFailing() const { return failing; }
     /// Whether saving fails for want of room on the disk.
-    bool isDiskFull() const { return diskFull; }
+    bool isDiskFull() const { return trouble == Trouble::DiskFull; }
+    /// Whether saving fails because the save or its folder may only be read. Then the save was read as it is.
+    bool isReadOnly() const { return trouble == Trouble::ReadOnly; }
     /// Where an unreadable save was moved when the store opened. The player should be told.
     const std::optional<std::string>& setAsidePath() const { return setAside; }
 
@@ -57,12 +61,14 @@ private:
     class Database;
     class FolderLock;
     using Keys = std::set<std::string, std::less<>>;
+    enum class Trouble { None, DiskFull, ReadOnly, Other };
 
     void set(std::string_view key, Value value);
     std::string path() const;
     bool isDiskFull(const std::exception& error) const;
+    Trouble troubleOf(const std::exception& error) const;
     std::string describe(const std::exception& error) const;
-    void startWithoutSaving();
+    void startWithoutSaving(Trouble why);
 
     std::string folder;
     std::unique_ptr<FolderLock> lock;
@@ -72,7 +78,7 @@ private:
     mutable Keys reportedKeys;
     std::optional<std::string> setAside;
     bool failing = false;
-    bool diskFull = false;
+    Trouble trouble = Trouble::None;
     int framesUntilRetry = 0;
 };
 

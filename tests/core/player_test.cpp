@@ -1,6 +1,5 @@
-#include <gmock/gmock.h>
-
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "platform/calendar.h"
 #include "support/core/core_test.h"
@@ -167,8 +166,7 @@ TEST_F(PlayerTest, EveryNumberInTheSaveIsReadByTheSameRule) {
         bool taken;
     };
     const Case kCases[] = {
-        {"{}", true},   {"+{}", false}, {" {}", false}, {"{} ", false},
-        {"{}e0", false}, {"{}.0", false}, {"{}x", false},
+        {"{}", true}, {"+{}", false}, {" {}", false}, {"{} ", false}, {"{}e0", false}, {"{}.0", false}, {"{}x", false},
     };
     const std::string date = platform::encodeDate(clock.now() - 10min);
     for (const auto& [pattern, taken] : kCases) {
@@ -187,7 +185,7 @@ TEST_F(PlayerTest, EveryNumberInTheSaveIsReadByTheSameRule) {
         const auto names = [](const char* key) { return testing::Contains(testing::HasSubstr(key)); };
         if (!taken) {
             EXPECT_THAT(logged.problems, testing::AllOf(names("\"LifeLastIncreasedTime\""), names("\"Gem\""),
-                                                         names("\"PlayerScoreList\""), names("\"ModifiedTimestamp\"")))
+                                                        names("\"PlayerScoreList\""), names("\"ModifiedTimestamp\"")))
                 << pattern;
         }
     }

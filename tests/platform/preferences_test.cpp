@@ -120,18 +120,18 @@ TEST(Preferences, TakeOnlyAWholeNumberWrittenPlainlyAndReportAnythingElseByItsKe
     const LogRecorder logged;
     const Preferences store(folder.path());
     const std::pair<const char*, int> kCases[] = {
-        {"text", 5000}, {"negative", -42}, {"zeros", 7},  {"real", 4150}, {"plus", -1},  {"padded", -1},
-        {"exponent", -1}, {"decimal", -1}, {"half", -1},  {"huge", -1},   {"wide", -1},  {"wideText", -1},
-        {"word", -1},   {"empty", -1},     {"tail", -1},  {"endless", -1},
+        {"text", 5000},   {"negative", -42}, {"zeros", 7}, {"real", 4150},  {"plus", -1}, {"padded", -1},
+        {"exponent", -1}, {"decimal", -1},   {"half", -1}, {"huge", -1},    {"wide", -1}, {"wideText", -1},
+        {"word", -1},     {"empty", -1},     {"tail", -1}, {"endless", -1},
     };
     for (const auto& [key, value] : kCases) EXPECT_EQ(store.getInt(key, -1), value) << key;
     EXPECT_EQ(store.getInt("word", 6), 6);
-    EXPECT_THAT(logged.problems,
-                ElementsAre(HasSubstr("\"plus\" should be a number but is \"+5\""), HasSubstr("\"padded\""),
-                            HasSubstr("\"exponent\""), HasSubstr("\"decimal\""), HasSubstr("\"half\""),
-                            HasSubstr("\"huge\""), HasSubstr("\"wide\" should be a number but is \"2147483648\""),
-                            HasSubstr("\"wideText\""), HasSubstr("\"word\""), HasSubstr("\"empty\""),
-                            HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
+    EXPECT_THAT(
+        logged.problems,
+        ElementsAre(HasSubstr("\"plus\" should be a number but is \"+5\""), HasSubstr("\"padded\""),
+                    HasSubstr("\"exponent\""), HasSubstr("\"decimal\""), HasSubstr("\"half\""), HasSubstr("\"huge\""),
+                    HasSubstr("\"wide\" should be a number but is \"2147483648\""), HasSubstr("\"wideText\""),
+                    HasSubstr("\"word\""), HasSubstr("\"empty\""), HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
 }
 
 TEST(Preferences, ReportABadNumberAgainOnceItHasBeenWrittenAgain) {

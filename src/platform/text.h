@@ -20,6 +20,16 @@ std::optional<Integer> parseInt(std::string_view text) {
     return value;
 }
 
+/// A whole number as the save writes it: decimal digits after an optional minus, with nothing around them, that fits
+/// the type. Every number read from the save, alone or in a list or a date, is read by this rule.
+template <typename Integer = int>
+std::optional<Integer> parseSavedInt(std::string_view text) {
+    Integer value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
 /// The records of comma-separated text with no header line. Fields may be quoted; blank lines are skipped.
 std::vector<std::vector<std::string>> parseCsv(std::string_view text);
 

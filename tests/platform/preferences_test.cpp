@@ -109,22 +109,40 @@ TEST(Preferences, SetUpANewSaveWithoutWaitingForTheDisk) {
     EXPECT_GT(diskSyncs, 0) << "the save that it then holds is kept as before";
 }
 
-TEST(Preferences, TakeANumberStoredAsTextOrARealAndReportAnythingElseByItsKey) {
+TEST(Preferences, TakeOnlyAWholeNumberWrittenPlainlyAndReportAnythingElseByItsKey) {
     const TempFolder folder;
     Preferences(folder.path()).setInt("made", 1);
     OutsideConnection(folder).run(
-        "INSERT INTO prefs VALUES ('text', '5000'), ('padded', ' -42 '), ('real', 4150.0), ('half', 2.5),"
-        "('huge', 1e300), ('word', 'lots'), ('empty', ''), ('tail', '12 coins'), ('endless', 'inf')");
+        "INSERT INTO prefs VALUES ('text', '5000'), ('negative', '-42'), ('zeros', '007'), ('real', 4150.0),"
+        "('plus', '+5'), ('padded', ' -42 '), ('exponent', '5e3'), ('decimal', '12.0'), ('half', 2.5),"
+        "('huge', 1e300), ('wide', 2147483648), ('wideText', '-2147483649'), ('word', 'lots'), ('empty', ''),"
+        "('tail', '12 coins'), ('endless', 'inf')");
     const LogRecorder logged;
     const Preferences store(folder.path());
     const std::pair<const char*, int> kCases[] = {
-        {"text", 5000}, {"padded", -42}, {"real", 4150}, {"half", 3},     {"huge", std::numeric_limits<int>::max()},
-        {"word", -1},   {"empty", -1},   {"tail", -1},   {"endless", -1},
+        {"text", 5000},   {"negative", -42}, {"zeros", 7}, {"real", 4150},  {"plus", -1}, {"padded", -1},
+        {"exponent", -1}, {"decimal", -1},   {"half", -1}, {"huge", -1},    {"wide", -1}, {"wideText", -1},
+        {"word", -1},     {"empty", -1},     {"tail", -1}, {"endless", -1},
     };
     for (const auto& [key, value] : kCases) EXPECT_EQ(store.getInt(key, -1), value) << key;
     EXPECT_EQ(store.getInt("word", 6), 6);
-    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"word\" should be a number but is \"lots\""),
-                                             HasSubstr("\"empty\""), HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
+    EXPECT_THAT(
+        logged.problems,
+        ElementsAre(HasSubstr("\"plus\" should be a number but is \"+5\""), HasSubstr("\"padded\""),
+                    HasSubstr("\"exponent\""), HasSubstr("\"decimal\""), HasSubstr("\"half\""), HasSubstr("\"huge\""),
+                    HasSubstr("\"wide\" should be a number but is \"2147483648\""), HasSubstr("\"wideText\""),
+                    HasSubstr("\"word\""), HasSubstr("\"empty\""), HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
+}
+
+TEST(Preferences, ReportABadNumberAgainOnceItHasBeenWrittenAgain) {
+    const LogRecorder logged;
+    Preferences store("");
+    for (const char* text : {"+1", "+2"}) {
+        store.setString("gems", text);
+        EXPECT_EQ(store.getInt("gems", 3), 3);
+        EXPECT_EQ(store.getInt("gems", 3), 3);
+    }
+    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"+1\""), HasSubstr("\"+2\"")));
 }
 
 TEST(Preferences, RefuseASecondCopyAndAFolderThatCannotBeMade) {

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -51,18 +52,18 @@ std::string moveAside(const std::string& path) {
     return aside;
 }
 
-/// An integer cell that an int holds, or a real cell that is a whole number an int holds, as some editors and older
-/// tools write. Any other number is kept as its text, which reads as no number.
+/// An integer cell, or a real cell as some editors and older tools write, rounded; either is held to the range of an
+/// int, as a number written as text is. Any other cell is kept as its text.
 std::optional<int> intOfCell(sqlite3_stmt* row, int column) {
     using Limits = std::numeric_limits<int>;
     if (sqlite3_column_type(row, column) == SQLITE_INTEGER) {
         const sqlite3_int64 number = sqlite3_column_int64(row, column);
-        if (number >= Limits::min() && number <= Limits::max()) return static_cast<int>(number);
-    } else if (sqlite3_column_type(row, column) == SQLITE_FLOAT) {
+        return static_cast<int>(std::clamp<sqlite3_int64>(number, Limits::min(), Limits::max()));
+    }
+    if (sqlite3_column_type(row, column) == SQLITE_FLOAT) {
         const double number = sqlite3_column_double(row, column);
-        if (number >= Limits::min() && number <= Limits::max() && number == std::trunc(number)) {
-            return static_cast<int>(number);
-        }
+        if (std::isfinite(number))
+            return static_cast<int>(std::clamp<double>(std::round(number), Limits::min(), Limits::max()));
     }
     return std::nullopt;
 }

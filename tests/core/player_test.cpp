@@ -166,7 +166,7 @@ TEST_F(PlayerTest, EveryNumberInTheSaveIsReadByTheSameRule) {
         bool taken;
     };
     const Case kCases[] = {
-        {"{}", true}, {"+{}", false}, {" {}", false}, {"{} ", false}, {"{}e0", false}, {"{}.0", false}, {"{}x", false},
+        {"{}", true}, {" {}", true}, {"{} ", true}, {"{}e0", false}, {"{}.0", false}, {"{}x", false}, {"{}+", false},
     };
     const std::string date = platform::encodeDate(clock.now() - 10min);
     for (const auto& [pattern, taken] : kCases) {

@@ -109,7 +109,7 @@ TEST(Preferences, SetUpANewSaveWithoutWaitingForTheDisk) {
     EXPECT_GT(diskSyncs, 0) << "the save that it then holds is kept as before";
 }
 
-TEST(Preferences, TakeOnlyAWholeNumberWrittenPlainlyAndReportAnythingElseByItsKey) {
+TEST(Preferences, TakeAWholeNumberHeldToTheRangeAndReportAnythingElseByItsKey) {
     const TempFolder folder;
     Preferences(folder.path()).setInt("made", 1);
     OutsideConnection(folder).run(
@@ -119,30 +119,29 @@ TEST(Preferences, TakeOnlyAWholeNumberWrittenPlainlyAndReportAnythingElseByItsKe
         "('tail', '12 coins'), ('endless', 'inf')");
     const LogRecorder logged;
     const Preferences store(folder.path());
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
     const std::pair<const char*, int> kCases[] = {
-        {"text", 5000},   {"negative", -42}, {"zeros", 7}, {"real", 4150},  {"plus", -1}, {"padded", -1},
-        {"exponent", -1}, {"decimal", -1},   {"half", -1}, {"huge", -1},    {"wide", -1}, {"wideText", -1},
+        {"text", 5000},   {"negative", -42}, {"zeros", 7}, {"real", 4150},  {"plus", 5},     {"padded", -42},
+        {"exponent", -1}, {"decimal", -1},   {"half", 3},  {"huge", kMost}, {"wide", kMost}, {"wideText", kLeast},
         {"word", -1},     {"empty", -1},     {"tail", -1}, {"endless", -1},
     };
     for (const auto& [key, value] : kCases) EXPECT_EQ(store.getInt(key, -1), value) << key;
     EXPECT_EQ(store.getInt("word", 6), 6);
-    EXPECT_THAT(
-        logged.problems,
-        ElementsAre(HasSubstr("\"plus\" should be a number but is \"+5\""), HasSubstr("\"padded\""),
-                    HasSubstr("\"exponent\""), HasSubstr("\"decimal\""), HasSubstr("\"half\""), HasSubstr("\"huge\""),
-                    HasSubstr("\"wide\" should be a number but is \"2147483648\""), HasSubstr("\"wideText\""),
-                    HasSubstr("\"word\""), HasSubstr("\"empty\""), HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
+    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"exponent\" should be a number but is \"5e3\""),
+                                             HasSubstr("\"decimal\""), HasSubstr("\"word\""), HasSubstr("\"empty\""),
+                                             HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
 }
 
 TEST(Preferences, ReportABadNumberAgainOnceItHasBeenWrittenAgain) {
     const LogRecorder logged;
     Preferences store("");
-    for (const char* text : {"+1", "+2"}) {
+    for (const char* text : {"1x", "2x"}) {
         store.setString("gems", text);
         EXPECT_EQ(store.getInt("gems", 3), 3);
         EXPECT_EQ(store.getInt("gems", 3), 3);
     }
-    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"+1\""), HasSubstr("\"+2\"")));
+    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"1x\""), HasSubstr("\"2x\"")));
 }
 
 TEST(Preferences, RefuseASecondCopyAndAFolderThatCannotBeMade) {

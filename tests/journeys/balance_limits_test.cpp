@@ -38,10 +38,8 @@ protected:
         return changed;
     }
 
-    /// Room 1 is furnished, and its reward is still to be claimed.
-    void owe(const std::string& room) {
-        run("set room-reward-owed-" + room + " 1; set room-purchased-items-count-" + room + " 12");
-    }
+    /// Room 1 is furnished, all 12 items of it, and its reward is still to be claimed.
+    void oweTheRewardOfRoomOne() { run("set room-reward-owed-1 1; set room-purchased-items-count-1 12"); }
 };
 
 TEST_F(BalanceLimitsJourney, EveryRewardStopsAtTheLargestBalance) {
@@ -76,7 +74,7 @@ TEST_F(BalanceLimitsJourney, EveryRewardStopsAtTheLargestBalance) {
          }},
         {"the reward of room 1",  // last, since it finishes the room
          [&] {
-             owe("1");
+             oweTheRewardOfRoomOne();
              visitRoom();
              EXPECT_THAT(screen::popups(), testing::ElementsAre("DRAVIK_ROOM_COMPLETE"));
              run("tap OnOK; settle");
@@ -113,7 +111,7 @@ TEST_F(BalanceLimitsJourney, TheLargestBalanceFromAnySourceTakesTheRoomReward) {
         quit();
         run("unset RoomRewardClaimed_1");
         fill();
-        owe("1");
+        oweTheRewardOfRoomOne();
         visitRoom();
         run("tap OnOK; settle");
         EXPECT_TRUE(player().RoomRewardIsClaimed("1"));

@@ -393,7 +393,8 @@ TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {
 
     frames();
     EXPECT_FALSE(window.present());
-    canvas->child(2).setLocalPosition({802, 0});
+    // The canvas is 1920 units wide in 256 pixels.
+    canvas->child(2).setLocalPosition({801.5f, 0});
     EXPECT_FALSE(window.present()) << "a fifth of a pixel";
     canvas->child(2).setLocalPosition({804, 0});
     EXPECT_TRUE(window.present());

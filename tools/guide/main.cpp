@@ -101,7 +101,9 @@ constexpr const char* kLevelText = R"({"moves": 1, "gridRow": 1, "gridColumn": 4
 constexpr Vec2 kWindowSize{1472, 828};
 /// Makes a cell as many pixels wide as it is in the game's opening window.
 constexpr float kPageScale = 1.05f * 1280 / kWindowSize.x;
-constexpr Vec2 kPageSize = engine::kCanvasSize / kPageScale;
+/// The canvas of a window of the guide's shape, 16:9.
+constexpr Vec2 kCanvasSize{2560, engine::kCanvasHeight};
+constexpr Vec2 kPageSize = kCanvasSize / kPageScale;
 constexpr Vec2 kCell = QuilloConst::GRID_CELL_SIZE;
 constexpr Vec2 kMargin{50, 36};
 constexpr float kGap = 20;

@@ -81,7 +81,7 @@ void PopupView::onDestroy() {
 
 Vec2 PopupView::canvasSize() const {
     const engine::Node* canvas = PopupCommand::GetPopupParent();
-    return canvas ? canvas->size() : engine::kCanvasSize;
+    return canvas ? canvas->size() : engine::camera().canvasSize();
 }
 
 Vec2 PopupView::ownSize() const {

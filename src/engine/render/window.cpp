@@ -221,6 +221,7 @@ void Window::measure() {
     SDL_Point size{};
     SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
     if (size.x > 0 && size.y > 0) camera().screenSize = Vec2(size.x, size.y);
+    Canvas::fitAll();
     invalidate();
 }
 
@@ -262,7 +263,7 @@ std::optional<RgbPicture> Window::snapshot() {
     SDL_SetRenderTarget(renderer, target.get());
     drawArea(withLayers(painter_.paint()), {Vec2(0), camera().screenSize});
 
-    SDL_Rect canvas = wholePixels(camera().worldToScreen().bounds(Camera::view()));
+    SDL_Rect canvas = wholePixels(camera().worldToScreen().bounds(camera().view()));
     SDL_IntersectRect(&canvas, &whole, &canvas);
     RgbPicture picture{canvas.w, canvas.h,
                        std::vector<std::uint8_t>(static_cast<std::size_t>(canvas.w) * canvas.h * kRgbBytesPerPixel)};

@@ -115,7 +115,7 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title, Vec2 size, Kind kind)
+Window::Window(const std::string& title, Vec2 size, Kind kind, bool fullScreen)
     : video_(kind), window_(nullptr, &SDL_DestroyWindow), renderer_(nullptr, &SDL_DestroyRenderer) {
     handLargeBlocksBack();
 
@@ -125,7 +125,8 @@ Window::Window(const std::string& title, Vec2 size, Kind kind)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.x), static_cast<int>(size.y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) fail("cannot open a window with OpenGL ES 2");
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
 
@@ -165,6 +166,28 @@ void Window::setIcon(const Sprite& sprite) {
                       surfaceOver(page->at(box.x, box.y), box.w, box.h, page->pitch(), SDL_PIXELFORMAT_RGBA32).get());
 }
 
+bool Window::fullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::setFullScreen(bool fullScreen) {
+    if (fullScreen == this->fullScreen()) return;
+    if (SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warning("[Window] cannot switch to {}: {}", fullScreen ? "full screen" : "a window", SDL_GetError());
+    }
+    measure();
+}
+
+bool Window::switchesFullScreen(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return false;
+    if (event.key.repeat != 0) return true;
+    setFullScreen(!fullScreen());
+    if (fullScreenSwitched) fullScreenSwitched(fullScreen());
+    return true;
+}
+
 bool Window::pollEvents() {
     bool any = false;
     for (SDL_Event event; SDL_PollEvent(&event); any = true) handle(event);
@@ -201,7 +224,7 @@ void Window::handle(const SDL_Event& event) {
                           event.wheel.preciseY - event.wheel.preciseX);
             break;
         case SDL_KEYDOWN:
-            input().key(SDL_GetKeyName(event.key.keysym.sym));
+            if (!switchesFullScreen(event)) input().key(SDL_GetKeyName(event.key.keysym.sym));
             break;
         case SDL_TEXTINPUT:
             input().type(event.text.text);

@@ -181,7 +181,8 @@ void Window::setFullScreen(bool fullScreen) {
 bool Window::switchesFullScreen(const SDL_Event& event) {
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    if (key != SDLK_F11 && !(alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) return false;
+    const bool switches = key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+    if (!switches) return false;
     if (event.key.repeat != 0) return true;
     setFullScreen(!fullScreen());
     if (fullScreenSwitched) fullScreenSwitched(fullScreen());

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <cmath>
 #include <cstdlib>
@@ -10,8 +11,12 @@
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
 #include "core/popups/popup_kinds.h"
+#include "core/popups/popup_view.h"
+#include "engine/render/painter.h"
 #include "engine/scene/canvas.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
 #include "match/tutorial/tutorial_script.h"
 #include "match/tutorial/tutorial_view.h"
 #include "online/cloud/cloud_records.h"
@@ -28,11 +33,23 @@ namespace {
 /// high. It is where labels stop shrinking and take a second line, unless a scale above them makes them smaller.
 constexpr float kReadablePixels = 15;
 
-/// Tours the game in one language. A missing translation is a warning, and so fails the test. If QUILLO_SHOTS names a
-/// folder, a picture of each screen is left there.
-class Screens : public EconomyTest, public testing::WithParamInterface<std::string> {
+/// 4:3, 16:9 and a little wider than 21:9, which has bars at the sides.
+const Vec2 kWindows[] = {{1024, 768}, {1920, 1080}, {2560, 1080}};
+
+/// How far a popup's panel, button or text may stand out of the window, in canvas units: an outline or a shadow.
+constexpr float kOverhang = 4;
+
+/// Tours the game in one language and one shape of window. A missing translation is a warning, and so fails the test.
+/// If QUILLO_SHOTS names a folder, a picture of each screen is left there.
+class Screens : public EconomyTest, public testing::WithParamInterface<std::tuple<std::string, Vec2>> {
 protected:
-    Screens() { run("settext SelectedLocale " + GetParam() + "; set HasRateUSShowed 1"); }
+    Screens() {
+        options.windowSize = window();
+        run("settext SelectedLocale " + locale() + "; set HasRateUSShowed 1");
+    }
+
+    static const std::string& locale() { return std::get<0>(GetParam()); }
+    static Vec2 window() { return std::get<1>(GetParam()); }
 
     static void expectReadable(const engine::Label& label) {
         const engine::TextLayout& layout = label.layout();
@@ -41,7 +58,7 @@ protected:
         const float pixels = layout.fontSize * std::sqrt(std::abs(engine::cross(toScreen.x, toScreen.y)));
         if (pixels == 0) return;  // scaled to nothing, as before an animation starts
         EXPECT_GE(pixels, kReadablePixels)
-            << GetParam() << ", " << label.node().path() << ": \"" << label.text() << "\" is " << pixels
+            << locale() << ", " << label.node().path() << ": \"" << label.text() << "\" is " << pixels
             << " pixels high at " << engine::camera().screenSize.x << "x" << engine::camera().screenSize.y;
     }
 
@@ -49,7 +66,7 @@ protected:
     static void expectTranslated(const std::string& text) {
         static const std::regex kNames(R"(Quillo|Facebook|English|Rud|OK|ID|EU|MAX|Lv\.|x ?\d|zr[\d.]+g\w*)");
         static const std::regex kLetter("[A-Za-z]");
-        if (GetParam() == "en") return;
+        if (locale() == "en") return;
         EXPECT_FALSE(std::regex_search(std::regex_replace(text, kNames, ""), kLetter)) << "in English: " << text;
     }
 
@@ -60,9 +77,48 @@ protected:
         EXPECT_THAT(screen::flawedTexts(), testing::IsEmpty());
         for (const std::string& text : screen::texts()) expectTranslated(text);
         for (const engine::Label* label : engine::stage().findAll<engine::Label>()) expectReadable(*label);
+        expectPopupsInsideTheWindow();
         for (const std::string& popup : screen::popups()) popupsSeen.insert(popup);
         if (const char* folder = std::getenv("QUILLO_SHOTS")) {
-            run(fmt::format("shot '{}/{}-{}.png'", folder, name, GetParam()));
+            run(fmt::format("shot '{}/{}-{}-{}x{}.png'", folder, name, locale(), int(window().x), int(window().y)));
+        }
+    }
+
+    /// Every open popup's panel, and the buttons and texts on it that are not in a scrolled list, lie in the window.
+    static void expectPopupsInsideTheWindow() {
+        const engine::Rect view = engine::camera().view();
+        const auto expectInside = [&](const engine::Node& node, const engine::Rect& bounds, const char* what) {
+            const Vec2 out = glm::max(view.min - bounds.min, bounds.max - view.max) * engine::kCanvasUnitsPerWorldUnit;
+            EXPECT_LE(std::max(out.x, out.y), kOverhang)
+                << what << " " << node.path() << " stands " << out.x << " units out at the side, " << out.y
+                << " at the top or bottom, at " << window().x << "x" << window().y;
+        };
+        for (const PopupView* popup : PopupView::active()) {
+            if (popup->isClosing()) continue;
+            const engine::Node& node = popup->node();
+            const engine::Rect own = node.size().x > 0 && node.size().y > 0 ? node.rect() : engine::Rect{};
+            if (!own.empty()) expectInside(node, node.worldTransform().bounds(own), "the panel");
+        }
+        engine::Painter painter;
+        for (const auto& item : painter.order()) {
+            const engine::Node& node = item.graphic->node();
+            // A list scrolls what lies beyond the window into it.
+            if (item.clip != view || item.opacity <= 0 || !node.getInParents<PopupView>() ||
+                node.getInParents<engine::ScrollView>()) {
+                continue;
+            }
+            if (const auto* label = dynamic_cast<const engine::Label*>(item.graphic)) {
+                for (const engine::PlacedGlyph& glyph : label->layout().glyphs) {
+                    if (glyph.character <= ' ') continue;
+                    expectInside(node, node.worldTransform().bounds(glyph.box), "the text");
+                    break;
+                }
+                continue;
+            }
+            const auto* control = item.graphic->catchesTouches ? node.getInParents<engine::Control>() : nullptr;
+            if (control && control->usable() && &control->node() == &node) {
+                expectInside(node, node.worldTransform().bounds(node.rect()), "the button");
+            }
         }
     }
 
@@ -269,7 +325,11 @@ TEST_P(Screens, EveryTutorialStepAndFurnitureNameFitsItsLabel) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Language, Screens, testing::ValuesIn(kLocales), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Language, Screens, testing::Combine(testing::ValuesIn(kLocales), testing::ValuesIn(kWindows)),
+                         [](const auto& info) {
+                             const Vec2 window = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param), int(window.x), int(window.y));
+                         });
 
 }  // namespace
 }  // namespace quillo

@@ -135,6 +135,10 @@ void PopupView::AdjustLayout() {
         case AlignType::ONE:
             break;
     }
+    // A popup drawn for a wide window shrinks to fit a narrower one, rather than lose its sides. A banner fills the
+    // width by design, and a menu is larger than the canvas on purpose, so they keep their scale.
+    const bool keepsScale = alignType == AlignType::LEFT_AND_RIGHT || alignType == AlignType::MAIN_MENU;
+    if (!keepsScale) scale = std::min(scale, canvas.x / own.x);
     node().setLocalScale(scale);
 }
 

@@ -48,7 +48,8 @@ void GemShopView::Hide(engine::Callback callback) {
 }
 
 void GemShopView::AdjustLayout() {
-    node().setLocalScale(node().parent()->size().y / node().size().y);
+    const Vec2 fit = node().parent()->size() / node().size();
+    node().setLocalScale(std::min(fit.x, fit.y));
     node().setLocalPosition(Vec2(0));
 }
 

@@ -22,7 +22,7 @@ public:
     void ShowOnOpen(Player& player, const PopupArgument& argument, engine::Callback onShown) override;
     void Hide(engine::Callback callback = {}) override;
 
-    /// Scales the shop to its parent's height.
+    /// Scales the shop to its parent's height, or to its width if that is narrower.
     void AdjustLayout() override;
 
     void OnShowMoreButtonClicked();

@@ -35,11 +35,13 @@ protected:
     }
 
     /// Opens a 1200 x 1000 popup with one button in its middle. Each align type has a kind of its own.
-    Handle<PopupView> open(const std::string& alignType = "ONE", engine::Callback onShown = {}) {
+    Handle<PopupView> open(const std::string& alignType = "ONE", engine::Callback onShown = {},
+                           Vec2 size = {1200, 1000}) {
         const auto kind = kinds.emplace(alignType, static_cast<PopupType>(kinds.size())).first->second;
         files.write(fmt::format("prefab/popups/{}.json", toString(kind)),
-                    R"({"size": [1200, 1000], "PopupView": {"alignType": ")" + alignType + R"("}, "children": [
-                        {"name": "Buy", "size": [400, 200], "HitArea": {}, "Button": {}}]})");
+                    fmt::format(R"({{"size": [{}, {}], "PopupView": {{"alignType": "{}"}}, "children": [
+                        {{"name": "Buy", "size": [400, 200], "HitArea": {{}}, "Button": {{}}}}]}})",
+                                size.x, size.y, alignType));
         PopupView* popup = container->get<PopupCommand>().Open(kind, std::move(onShown));
         popup->node().getInChildren<engine::Button>()->onClick.subscribe(*popup, [this] { ++purchases; });
         return popup;
@@ -127,6 +129,37 @@ TEST_F(PopupTest, EachAlignTypeRestsByTheCanvasWidthAndMovesWhenTheWindowChanges
             EXPECT_LT(engine::distance(popup->node().localPosition(), Vec2(x + fromEdge * width / 2, y)), 0.01)
                 << window.x;
         }
+        popup->Hide();
+        wait(0.9f);
+    }
+}
+
+// A popup drawn for 16:9 shrinks to the width of a narrower canvas; a banner and a menu keep their scale. A window
+// taller than wide shows a 4:3 canvas with bars above and below, and the menu loses its landscape enlargement.
+TEST_F(PopupTest, AWidePopupFitsANarrowCanvasAndAMenuIsLargerOnlyInLandscape) {
+    const struct {
+        const char* alignType;
+        Vec2 window;
+        float scale;
+    } kCases[] = {
+        {"ONE", {1024, 768}, 0.8f},
+        {"ONE", {1280, 720}, 1},
+        {"CENTER", {1024, 768}, 0.8f},
+        {"LEFT", {1024, 768}, 0.8f},
+        {"RIGHT", {2520, 1080}, 1.4f},
+        {"STRETCH_HORIZONTALLY", {1024, 768}, 0.576f},
+        {"LEFT_AND_RIGHT", {1024, 768}, 0.576f},
+        {"MAIN_MENU", {1024, 768}, 2.16f},
+        {"MAIN_MENU", {768, 1024}, 1.44f},
+        {"ONE", {768, 1024}, 0.8f},
+    };
+    for (const auto& [alignType, window, scale] : kCases) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", alignType, window.x, window.y));
+        engine::camera().screenSize = window;
+        frames();
+        const Handle<PopupView> popup = open(alignType, {}, {2400, 1000});
+        wait(0.9f);
+        EXPECT_NEAR(popup->node().localScale().y, scale, 1e-4);
         popup->Hide();
         wait(0.9f);
     }

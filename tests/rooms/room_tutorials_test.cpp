@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "drive/screen.h"
 #include "engine/resources/template.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
@@ -22,7 +24,30 @@ protected:
     }
 };
 
-TEST_F(RoomTutorials, TheFirstOnesArrowLeadsFromTheFloorToTheFirstLevel) {
+/// Where the tutorials' bubble keeps clear of: the bars at the top, the side columns and the corners' buttons.
+void expectBubbleInSightAndClearOfTheButtons(const char* tutorial) {
+    const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
+    const engine::Rect bubble = areaOf(*engine::stage().findNode(tutorial)->find("Bubble"));
+    const engine::Rect view = engine::camera().view();
+    EXPECT_EQ(bubble.intersection(view), bubble) << "the bubble lies out of the window";
+    for (const char* name : {"Top Bar", "Progress", "Free Gems", "Rooms", "Play", "Settings"}) {
+        const engine::Node* button = engine::stage().findNode(name);
+        if (button && button->activeInHierarchy()) {
+            EXPECT_TRUE(bubble.intersection(areaOf(*button)).empty()) << "the bubble covers " << name;
+        }
+    }
+}
+
+class RoomTutorialsAtEveryShape : public RoomTutorials, public testing::WithParamInterface<Vec2> {
+protected:
+    RoomTutorialsAtEveryShape() { options.windowSize = GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, RoomTutorialsAtEveryShape,
+                         testing::Values(Vec2(1024, 768), Vec2(1280, 720), Vec2(2560, 1080)),
+                         [](const auto& info) { return fmt::format("{}x{}", int(info.param.x), int(info.param.y)); });
+
+TEST_P(RoomTutorialsAtEveryShape, TheFirstOnesArrowLeadsFromTheFloorToTheFirstLevel) {
     run("start room; settle");
     EXPECT_THAT(offered(), ElementsAre("Floor"));
     const char* const kSaid[] = {"I'm Rud", "buy a floor", "Pick a floor", "Now apply it", "Let's play"};
@@ -31,6 +56,7 @@ TEST_F(RoomTutorials, TheFirstOnesArrowLeadsFromTheFloorToTheFirstLevel) {
         EXPECT_THAT(screen::texts(), Contains(HasSubstr(said)));
         EXPECT_THAT(screen::flawedTexts(), IsEmpty());
         EXPECT_EQ(shows("Play"), step++ == 4);
+        expectBubbleInSightAndClearOfTheButtons("Stuff Tutorial");
         tapRoom({-700, 520});  // the room ignores it
         tapWhereTheArrowPoints();
     }
@@ -62,10 +88,14 @@ TEST_F(RoomTutorials, AnArrowMarksTheSecondPurchaseUntilAPriceTagOpens) {
     EXPECT_FALSE(shows("Arrows"));
 }
 
-TEST_F(RoomTutorials, TheRingIsExplainedAtNineItemsAndTheStarItemOnceItIsBought) {
+TEST_P(RoomTutorialsAtEveryShape, TheRingIsExplainedAtNineItemsAndTheStarItemOnceItIsBought) {
     visit(9, "set Room-Bonus-Stuff-Tutorial-Step 0");
     EXPECT_THAT(screen::texts(), Contains(HasSubstr("room progress will increase")));
-    EXPECT_NEAR(engine::stage().findNode("Pointer")->worldRotation(), 90, 0.01);
+    const engine::Node& pointer = *engine::stage().findNode("Bonus Stuff Tutorial")->find("Pointer");
+    EXPECT_NEAR(pointer.worldRotation(), 90, 0.01);
+    const engine::Node& ring = *engine::stage().findNode("Progress");
+    EXPECT_LT(engine::distance(pointer.worldPosition(), ring.worldPosition()), 1.8f) << "the arrow points at the ring";
+    expectBubbleInSightAndClearOfTheButtons("Bonus Stuff Tutorial");
     run("tap OnOK");
     buy(offered().front());
     run("tap OnOK; settle");

@@ -21,6 +21,7 @@ void QuilloRoomAndMapTutorial::describe(engine::Fields& fields) {
     describeParts(fields);
     fields.field("arrowPositions", arrowPositions);
     fields.field("bubblePositions", bubblePositions);
+    fields.field("bubbleMargin", bubbleMargin);
 }
 
 void QuilloRoomAndMapTutorial::SetEnabled(bool value) {
@@ -93,7 +94,24 @@ std::optional<Vec2> QuilloRoomAndMapTutorial::bubblePositionOf(int step) const {
 }
 
 void QuilloRoomAndMapTutorial::SetBubblePositon(Vec2 position) {
-    tutorialBubble->setLocalPosition(position);
+    tutorialBubble->setLocalPosition(inSight(position));
+}
+
+void QuilloRoomAndMapTutorial::onCanvasResized() {
+    if (!GetActive() || IsComplete()) return;
+    SetCurrentStepArrow();
+    if (const auto position = bubblePositionOf(currentStep)) tutorialBubble->setLocalPosition(inSight(*position));
+}
+
+// On a canvas narrower than the one a position was chosen for, the bubble moves in from the side.
+Vec2 QuilloRoomAndMapTutorial::inSight(Vec2 position) const {
+    const engine::Node* area = tutorialBubble->parent();
+    if (!area || area->size().x <= 0) return position;
+    const float halfWidth = tutorialBubble->size().x * tutorialBubble->localScale().x / 2;
+    const float left = area->rect().min.x + bubbleMargin + halfWidth;
+    const float right = area->rect().max.x - bubbleMargin - halfWidth;
+    if (left > right) return {(left + right) / 2, position.y};
+    return {std::clamp(position.x, left, right), position.y};
 }
 
 void QuilloRoomAndMapTutorial::SetArrowPosition(Vec2 worldPosition) {

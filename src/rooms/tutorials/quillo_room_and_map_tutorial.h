@@ -6,6 +6,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
 
@@ -17,8 +18,8 @@ class QuilloTextLocalization;
 /// while it is hidden, its step cannot change.
 ///
 /// Template fields: `tutorialBubble`, `tutorialArrow`, `textInBubble` and, by step, `arrowPositions` (nodes) and
-/// `bubblePositions`. Handler: `OnClick`.
-class QuilloRoomAndMapTutorial : public engine::Component {
+/// `bubblePositions`, and `bubbleMargin`, how far the bubble keeps from the sides of its parent. Handler: `OnClick`.
+class QuilloRoomAndMapTutorial : public engine::Component, public engine::CanvasListener {
 public:
     static constexpr int INITIAL_STEP = 0;
 
@@ -65,17 +66,22 @@ protected:
     void SetArrowLocalPosition(Vec2 localPosition);
     void SetArrowRotation(float angle);
     int completeStep() const { return static_cast<int>(bubbleTexts.size()); }
+    /// The position moved sideways as far as it takes to keep the bubble `bubbleMargin` inside its parent.
+    Vec2 inSight(Vec2 position) const;
 
     engine::Handle<engine::Node> tutorialBubble;
 
 private:
     void onCreate() override { Invalidate(); }
+    /// Points the arrow and places the bubble again, for targets and sides that have moved.
+    void onCanvasResized() override;
     void applyStep(int step);
 
     engine::Handle<engine::Node> tutorialArrow;
     engine::Handle<QuilloTextLocalization> textInBubble;
     std::vector<engine::Handle<engine::Node>> arrowPositions;
     std::vector<Vec2> bubblePositions;
+    float bubbleMargin = 0;
     std::vector<std::string_view> bubbleTexts;
     float delta;
     const char* prefsKey;

@@ -1,12 +1,12 @@
 #include "app/match_game_context.h"
 
+#include "board_view/scene_view_interface.h"
 #include "core/player/player.h"
 #include "match/level/add_moves_command.h"
 #include "match/level/level_replay_command.h"
 #include "match/level/level_start_command.h"
 #include "match/match_bindings.h"
 #include "match/model_interface.h"
-#include "match/scene_view_interface.h"
 #include "rooms/level_entry/level_load_command.h"
 #include "rooms/level_entry/level_request_command.h"
 #include "rooms/level_entry/level_to_play.h"

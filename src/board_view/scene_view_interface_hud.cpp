@@ -2,6 +2,7 @@
 
 #include "board/grid.h"
 #include "board_view/grid_view.h"
+#include "board_view/scene_view_interface.h"
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
 #include "core/popups/popup_kinds.h"
@@ -15,7 +16,6 @@
 #include "match/popups/level_completed_view.h"
 #include "match/popups/level_failed_view.h"
 #include "match/popups/out_of_moves_view.h"
-#include "match/scene_view_interface.h"
 #include "match/tutorial/tutorial_view.h"
 #include "rooms/bonus/quillo_bonus_room_bean_counter.h"
 #include "rooms/quillo_room_root.h"

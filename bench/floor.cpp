@@ -2,6 +2,7 @@
 // and 81 sprites. It uses nothing of the engine. It prints the time of a frame, its peak memory and the pixels that a
 // frame paints.
 
+#include <CLI/CLI.hpp>
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -41,7 +42,12 @@ void drawFrame(SDL_Renderer* renderer, SDL_Texture* background, SDL_Texture* spr
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app(
+        "Opens a bare SDL window like the game's, draws a background and 81 sprites, and prints the seconds and the "
+        "processor seconds of a frame, the peak memory in MiB and the pixels that a frame paints. bench/run holds the "
+        "game's figures against these.");
+    CLI11_PARSE(app, argc, argv);
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengles2");
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

@@ -11,6 +11,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "support/allocations.h"
+#include "support/benchmark_main.h"
 
 namespace quillo {
 namespace {
@@ -52,4 +53,8 @@ BENCHMARK(updateAndBatch)->ArgName("moving")->Arg(300)->Arg(0)->Unit(benchmark::
 }  // namespace
 }  // namespace quillo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return quillo::benchmarkMain(
+        argc, argv,
+        "What a frame costs the engine itself: updating and batching a scene, with 300 moving nodes and with none.");
+}

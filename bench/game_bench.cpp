@@ -1,5 +1,6 @@
 // The whole game against its limits, one topic a run. It needs a display: bench/run provides one.
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <map>
@@ -337,8 +338,15 @@ int main(int argc, char** argv) try {
     using namespace quillo;
     const std::map<std::string, Figures (*)()> topics{{"launch", launch}, {"trips", trips}, {"rooms", rooms},
                                                       {"boards", boards}, {"still", still}, {"bake", bake}};
-    if (argc != 2 || !topics.contains(argv[1])) throw std::runtime_error("name one topic; bench/run lists them");
-    const Figures figures = topics.at(argv[1])();
+    std::string topic;
+    CLI::App app(
+        "Measures one topic of the game and prints each figure beside its floor and its limit; the exit status "
+        "is 1 if one misses its limit. bench/run runs them all, with a display and a sound device of their own.");
+    // Required by hand after parsing, so that a stray option is named as such.
+    app.add_option("TOPIC", topic, "What to measure")->check(CLI::IsMember(topics));
+    CLI11_PARSE(app, argc, argv);
+    if (topic.empty()) return app.exit(CLI::RequiredError("TOPIC"));
+    const Figures figures = topics.at(topic)();
     std::ranges::for_each(figures, print);
     return std::ranges::any_of(figures, &Figure::missed) ? 1 : 0;
 } catch (const std::exception& error) {

@@ -9,6 +9,7 @@
 #include "engine/base/run.h"
 #include "match/turns/grid_complete_command.h"
 #include "support/allocations.h"
+#include "support/benchmark_main.h"
 #include "support/game/test_level.h"
 
 namespace quillo {
@@ -92,4 +93,8 @@ BENCHMARK(greedyGame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace quillo
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    return quillo::benchmarkMain(
+        argc, argv,
+        "What the rules cost without views: a turn with a cascade, a pass that fills the board, and a greedy game.");
+}

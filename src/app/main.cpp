@@ -1,3 +1,4 @@
+#include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include <exception>
@@ -66,7 +67,12 @@ bool play() {
 }  // namespace
 }  // namespace quillo
 
-int main() {
+int main(int argc, char** argv) {
+    CLI::App app(
+        "Quillo: match sweets, earn coins and decorate rooms. It opens a window; the settings are environment "
+        "variables "
+        "(see the README), and the save is in $QUILLO_DATA_DIR or $XDG_DATA_HOME/quillo.");
+    CLI11_PARSE(app, argc, argv);
     try {
         return quillo::play() ? 0 : 1;
     } catch (const std::exception& error) {

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* kUnreadable = "Your saved game could not be read, so a new one begins. The old file is kept:";
 constexpr const char* kFailure =
     "Your progress cannot be saved right now. Check that this folder has free space and can be written to:";
+constexpr const char* kReadOnly =
+    "This folder may only be read, so the game plays on from your saved game without saving. Allow writing to it:";
 constexpr const char* kDiskFull =
     "The disk is full, so your progress cannot be saved. Make room on the disk that holds this folder:";
 
@@ -28,7 +30,8 @@ void SaveNotices::update() {
     if (prefs.setAsidePath() && !toldOfUnreadable) {
         show(kUnreadable, *prefs.setAsidePath(), toldOfUnreadable);
     } else if (prefs.isFailing() && !toldOfFailure) {
-        show(prefs.isDiskFull() ? kDiskFull : kFailure, platform::settings().dataDir, toldOfFailure);
+        const char* text = prefs.isDiskFull() ? kDiskFull : prefs.isReadOnly() ? kReadOnly : kFailure;
+        show(text, platform::settings().dataDir, toldOfFailure);
     }
 }
 

@@ -120,7 +120,7 @@ std::string encodeDate(Instant instant) {
 }
 
 std::optional<Instant> decodeDate(std::string_view text) {
-    const auto number = parseInt<std::int64_t>(text);
+    const auto number = parseSavedInt<std::int64_t>(text);
     if (!number) return std::nullopt;
     const Instant instant = kYearOne + Ticks{static_cast<std::uint64_t>(*number) & kTicksMask};
     return instant < kEndOfTime ? std::optional{instant} : std::nullopt;

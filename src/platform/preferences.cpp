@@ -8,9 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -54,27 +52,28 @@ std::string moveAside(const std::string& path) {
     return aside;
 }
 
-std::optional<double> parseReal(std::string_view text) {
-    text = engine::trim(text);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
-
-/// A number that was stored as text or as a real, as some editors and older tools do. Reals are rounded, and, like
-/// integers, held to the range of an int.
-std::optional<int> readAsNumber(std::string_view text) {
+/// An integer cell, or a real cell as some editors and older tools write, rounded; either is held to the range of an
+/// int, as a number written as text is. Any other cell is kept as its text.
+std::optional<int> intOfCell(sqlite3_stmt* row, int column) {
     using Limits = std::numeric_limits<int>;
-    if (const auto whole = parseInt<std::int64_t>(text)) {
-        return static_cast<int>(std::clamp<std::int64_t>(*whole, Limits::min(), Limits::max()));
+    if (sqlite3_column_type(row, column) == SQLITE_INTEGER) {
+        const sqlite3_int64 number = sqlite3_column_int64(row, column);
+        return static_cast<int>(std::clamp<sqlite3_int64>(number, Limits::min(), Limits::max()));
     }
-    const auto real = parseReal(text);
-    if (!real || !std::isfinite(*real)) return std::nullopt;
-    return static_cast<int>(std::clamp<double>(std::round(*real), Limits::min(), Limits::max()));
+    if (sqlite3_column_type(row, column) == SQLITE_FLOAT) {
+        const double number = sqlite3_column_double(row, column);
+        if (std::isfinite(number))
+            return static_cast<int>(std::clamp<double>(std::round(number), Limits::min(), Limits::max()));
+    }
+    return std::nullopt;
 }
 
 }  // namespace
+
+/// Whether this process may change the file, or make and change files in the folder. A read-only disk says no, too.
+bool mayWrite(const std::string& path) {
+    return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
 
 /// Keeps other copies of the game out of a folder. The system lets go of it when the process dies.
 class Preferences::FolderLock {
@@ -83,6 +82,14 @@ public:
         std::error_code error;
         fs::create_directories(folder, error);
         if (!error) descriptor = open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (descriptor < 0 && !error && (errno == EACCES || errno == EROFS || errno == EPERM)) {
+            // A folder that may only be read is still locked, so that a copy that can write does not start beside
+            // one that reads. The lock file is there if the game ever saved in the folder.
+            const int reason = errno;
+            descriptor = open((folder + "/lock").c_str(), O_RDONLY | O_CLOEXEC);
+            if (descriptor < 0) descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (descriptor < 0) errno = reason;
+        }
         if (descriptor < 0) {
             throw std::runtime_error(
                 fmt::format("Cannot save in {}: {}", folder, error ? error.message() : std::strerror(errno)));
@@ -138,15 +145,18 @@ public:
     /// Reads a save on a disk that has no room for its journal. In exclusive mode the journal's index is kept in
     /// memory, and with no checkpoint on closing, nothing is written.
     static Values readWithoutWriting(const std::string& path) {
-        Database database;
-        sqlite3* opened = nullptr;
-        const int result = sqlite3_open_v2(path.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-        database.connection.reset(opened);
-        database.expect(result, SQLITE_OK);
-        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-        database.execute("PRAGMA locking_mode = EXCLUSIVE");
-        database.checkIntegrity();
-        return database.readAll();
+        return readAs(path, SQLITE_OPEN_READWRITE, "PRAGMA locking_mode = EXCLUSIVE");
+    }
+
+    /// Reads a save in a folder where no journal can be made. A save that was closed in good order has none, and is
+    /// read as a file that nothing changes; one with a journal is read with it.
+    static Values readInReadOnlyFolder(const std::string& path) {
+        const std::string journal = path + "-wal";
+        if (fs::exists(journal) && fs::file_size(journal) > 0) return readAs(path, SQLITE_OPEN_READONLY, nullptr);
+        std::string uri = "file:";
+        for (const char c : path)
+            uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+        return readAs(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
     }
 
     /// Makes the rows of `keys` agree with `values`, in one transaction.
@@ -166,6 +176,18 @@ public:
 
 private:
     Database() = default;
+
+    static Values readAs(const std::string& name, int flags, const char* setUp) {
+        Database database;
+        sqlite3* opened = nullptr;
+        const int result = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
+        database.connection.reset(opened);
+        database.expect(result, SQLITE_OK);
+        sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (setUp) database.execute(setUp);
+        database.checkIntegrity();
+        return database.readAll();
+    }
 
     struct Close {
         void operator()(sqlite3* connection) const { sqlite3_close(connection); }
@@ -198,15 +220,12 @@ private:
     }
 
     Values readAll() {
-        using Limits = std::numeric_limits<int>;
         Values values;
         const Statement row = prepare("SELECT key, value FROM prefs");
         int result = 0;
         while ((result = sqlite3_step(row.get())) == SQLITE_ROW) {
-            if (sqlite3_column_type(row.get(), 1) == SQLITE_INTEGER) {
-                const sqlite3_int64 number = sqlite3_column_int64(row.get(), 1);
-                values[text(row, 0)] =
-                    static_cast<int>(std::clamp<sqlite3_int64>(number, Limits::min(), Limits::max()));
+            if (const auto number = intOfCell(row.get(), 1)) {
+                values[text(row, 0)] = *number;
             } else {
                 values[text(row, 0)] = text(row, 1);
             }
@@ -235,13 +254,21 @@ private:
 Preferences::Preferences(const std::string& folder) : folder(folder) {
     if (folder.empty()) return;
     lock = std::make_unique<FolderLock>(folder);
+    if (!mayWrite(folder)) {
+        // Nothing could be saved, and the journal could not even be made to read the save.
+        if (!fs::exists(path()) || fs::file_size(path()) == 0) {
+            throw std::runtime_error(fmt::format("Cannot save in {}: {}", folder, std::strerror(EACCES)));
+        }
+        startWithoutSaving(Trouble::ReadOnly);
+        return;
+    }
     while (!database) {
         try {
             database = std::make_unique<Database>(path(), values);
         } catch (const SqlError& error) {
             // An empty file holds no save: the failed attempt may just have made it.
             if (isDiskFull(error) && fs::exists(path()) && fs::file_size(path()) > 0) {
-                startWithoutSaving();
+                startWithoutSaving(Trouble::DiskFull);
                 return;
             }
             if (setAside || !error.blamesFile(path()) || !fs::exists(path())) {
@@ -263,21 +290,31 @@ bool Preferences::isDiskFull(const std::exception& error) const {
     return failure && failure->mayMeanDiskFull() && lock && !lock->hasRoom();
 }
 
+Preferences::Trouble Preferences::troubleOf(const std::exception& error) const {
+    if (isDiskFull(error)) return Trouble::DiskFull;
+    const auto* failure = dynamic_cast<const SqlError*>(&error);
+    const bool fileIsReadOnly =
+        (failure && failure->code == SQLITE_READONLY) || (fs::exists(path()) && !mayWrite(path()));
+    return fileIsReadOnly || !mayWrite(folder) ? Trouble::ReadOnly : Trouble::Other;
+}
+
 std::string Preferences::describe(const std::exception& error) const {
     return isDiskFull(error) ? fmt::format("the disk that holds {} is full", folder) : error.what();
 }
 
-void Preferences::startWithoutSaving() {
+void Preferences::startWithoutSaving(Trouble why) {
+    const bool full = why == Trouble::DiskFull;
+    const std::string reason =
+        full ? fmt::format("the disk that holds {} is full", folder) : fmt::format("{} may not be written", folder);
     try {
-        values = Database::readWithoutWriting(path());
+        values = full ? Database::readWithoutWriting(path()) : Database::readInReadOnlyFolder(path());
     } catch (const SqlError& error) {
-        throw std::runtime_error(fmt::format("Cannot open the saved game {}: the disk that holds {} is full ({})",
-                                             path(), folder, error.what()));
+        throw std::runtime_error(fmt::format("Cannot open the saved game {}: {} ({})", path(), reason, error.what()));
     }
-    failing = diskFull = true;
+    failing = true;
+    trouble = why;
     framesUntilRetry = kFramesBetweenRetries;
-    engine::log::error(
-        "[Preferences] The disk that holds {} is full: the game plays without saving until there is room", folder);
+    engine::log::error("[Preferences] {}: the game plays from the save without saving until it can", reason);
 }
 
 Preferences::~Preferences() {
@@ -293,7 +330,7 @@ int Preferences::getInt(std::string_view key, int fallback) const {
     const Value* value = find(key);
     if (!value) return fallback;
     if (const auto* number = std::get_if<int>(value)) return *number;
-    if (const auto number = readAsNumber(std::get<std::string>(*value))) return *number;
+    if (const auto number = parseSavedInt(std::get<std::string>(*value))) return *number;
     if (reportedKeys.emplace(key).second) {
         engine::log::warning("[Preferences] The saved \"{}\" should be a number but is \"{}\"; {} stands in for it",
                              key, std::get<std::string>(*value), fallback);
@@ -318,6 +355,8 @@ void Preferences::set(std::string_view key, Value value) {
     if (const Value* stored = find(key); stored && *stored == value) return;
     values.insert_or_assign(std::string(key), std::move(value));
     changedKeys.emplace(key);
+    // A new value that is no number is worth a line of its own.
+    if (const auto reported = reportedKeys.find(key); reported != reportedKeys.end()) reportedKeys.erase(reported);
 }
 
 void Preferences::deleteKey(std::string_view key) {
@@ -345,12 +384,13 @@ bool Preferences::commit() {
     } catch (const SqlError& error) {
         if (!failing) engine::log::error("[Preferences] Saving failed and will be tried again: {}", describe(error));
         failing = true;
-        diskFull = isDiskFull(error);
+        trouble = troubleOf(error);
         framesUntilRetry = kFramesBetweenRetries;
         return false;
     }
     if (failing) engine::log::info("[Preferences] Saving works again");
-    failing = diskFull = false;
+    failing = false;
+    trouble = Trouble::None;
     framesUntilRetry = 0;
     changedKeys.clear();
     return true;

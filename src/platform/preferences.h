@@ -19,8 +19,9 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     /// Opens the store in `folder`, making both if need be. Throws std::runtime_error when the folder cannot be used
-    /// or another copy of the game holds it. On a full disk an existing save is read, and nothing is written until
-    /// there is room. With no folder, as in a simulation, nothing outlasts the object.
+    /// or another copy of the game holds it. On a full disk, or in a folder that may only be read, an existing save is
+    /// read, and nothing is written until that changes. With no folder, as in a simulation, nothing outlasts the
+    /// object.
     explicit Preferences(const std::string& folder);
     ~Preferences();
 
@@ -28,7 +29,8 @@ public:
     const Value* find(std::string_view key) const;
     const Values& all() const { return values; }
 
-    /// A text that reads as a number counts as that number. Any other text reads as `fallback`, and is logged once.
+    /// A text of decimal digits after an optional minus counts as that number, as does a whole real. Anything else,
+    /// such as "+5", " 5", "5e3" or a number that no int holds, reads as `fallback` and is logged once with its key.
     int getInt(std::string_view key, int fallback = 0) const;
     /// A key that holds a number reads as `fallback`.
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -44,11 +46,14 @@ public:
     /// Commits, except that it pauses for some frames after a failure.
     void endFrame();
 
-    /// Whether changes are waiting because the last commit failed, or because the disk was full when the store
-    /// opened. Then the save was read but nothing is written until there is room. The player should be told.
+    /// Whether changes are waiting because the last commit failed, or because the store opened on a full disk or in a
+    /// folder that may only be read. Then the save was read but nothing is written until it can be. The player should
+    /// be told.
     bool isFailing() const { return failing; }
     /// Whether saving fails for want of room on the disk.
-    bool isDiskFull() const { return diskFull; }
+    bool isDiskFull() const { return trouble == Trouble::DiskFull; }
+    /// Whether saving fails because the save or its folder may only be read. Then the save was read as it is.
+    bool isReadOnly() const { return trouble == Trouble::ReadOnly; }
     /// Where an unreadable save was moved when the store opened. The player should be told.
     const std::optional<std::string>& setAsidePath() const { return setAside; }
 
@@ -56,12 +61,14 @@ private:
     class Database;
     class FolderLock;
     using Keys = std::set<std::string, std::less<>>;
+    enum class Trouble { None, DiskFull, ReadOnly, Other };
 
     void set(std::string_view key, Value value);
     std::string path() const;
     bool isDiskFull(const std::exception& error) const;
+    Trouble troubleOf(const std::exception& error) const;
     std::string describe(const std::exception& error) const;
-    void startWithoutSaving();
+    void startWithoutSaving(Trouble why);
 
     std::string folder;
     std::unique_ptr<FolderLock> lock;
@@ -71,7 +78,7 @@ private:
     mutable Keys reportedKeys;
     std::optional<std::string> setAside;
     bool failing = false;
-    bool diskFull = false;
+    Trouble trouble = Trouble::None;
     int framesUntilRetry = 0;
 };
 

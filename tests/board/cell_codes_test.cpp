@@ -1,3 +1,5 @@
+#include "board/level/cell_codes.h"
+
 #include <map>
 
 #include "board/element_kinds.h"
@@ -44,20 +46,38 @@ TEST_F(BoardTest, EachCellCodeBuildsItsElement) {
     }
 }
 
-TEST_F(BoardTest, EveryKindIsBuiltByItsCodeAndItsClass) {
-    // What a level must write after these codes for them to stand at all.
+/// What a level must write after these codes for them to stand at all.
+std::string completedCode(ElementType type) {
     const std::map<std::string_view, std::string_view> kCompletions{{"PAPLL", "R"}, {"BUCSHF", "00000"}};
+    const std::string_view code = cellCode(type);
+    const auto completion = kCompletions.find(code);
+    return std::string(code).append(completion == kCompletions.end() ? "" : completion->second);
+}
+
+TEST_F(BoardTest, EveryKindIsBuiltByItsCodeAndItsClass) {
     for (const auto& [name, type] : kElementTypes) {
-        const std::string_view code = cellCode(type);
-        if (code.empty()) continue;
-        const auto completion = kCompletions.find(code);
+        if (cellCode(type).empty()) continue;
         // In the top-right cell, which is where an element of several cells is written.
-        const std::string cell = std::string(code).append(completion == kCompletions.end() ? "" : completion->second);
+        const std::string cell = completedCode(type);
         TestBoard board("- " + cell + " / - -", Timing::Later, {6});
         EXPECT_GE(board.count(type), 1) << name << " from " << cell;
     }
     TestBoard board("-");
     for (const ElementClass& kind : elementClasses()) EXPECT_EQ(makeElement(board, kind.type)->Type(), kind.type);
+}
+
+// Codes are found anywhere in a cell's text, so one that holds another would also make that one, as "pbl" would put a
+// cage ("p") over a bush ("b"). Where a pattern rules the other out, as "K" is never read in "KF", it is safe.
+TEST_F(BoardTest, NoCellCodeMakesAnotherKindsElement) {
+    for (const auto& [name, type] : kElementTypes) {
+        if (cellCode(type).empty()) continue;
+        for (const std::string& cell : {completedCode(type), completedCode(type) + "1"}) {
+            for (const FoundCode& found : findCellCodes(cell)) {
+                EXPECT_EQ(found.kind, type) << "the cell code \"" << cellCode(type) << "\" of " << name << " holds \""
+                                            << found.text << "\", the code of " << toString(found.kind);
+            }
+        }
+    }
 }
 
 TEST_F(BoardTest, CodesCarryColoursBooksAndTutorialMarks) {

@@ -1,7 +1,9 @@
 #include "core/audio/audio_bgm.h"
 #include "core/audio/audio_manager.h"
 #include "core/audio/audio_sfx.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mixer.h"
 #include "platform/preferences.h"
 #include "support/core/core_test.h"
 
@@ -42,6 +44,34 @@ TEST_F(AudioTest, AMissingChildUnmapsTheLaterOnes) {
     for (const auto type : {SFX::Type::POPUP_IN, SFX::Type::POPUP_OUT, SFX::Type::ROOMFINISH}) AudioManager::Play(type);
     EXPECT_TRUE(source("Popup Out SFX").isPlaying());
     EXPECT_FALSE(source("RoomComplete SFX").isPlaying());
+}
+
+TEST_F(AudioTest, OnlyAButtonThatAsksForTheClickMakesIt) {
+    struct Case {
+        const char* widget;
+        int clicks;
+    };
+    const Case cases[] = {
+        {R"({"extends": "ui/round-button"})", 1},
+        {R"({"extends": "ui/round-button", "SFX": {"type": "POPUP_IN"}})", 0},
+        {R"({"extends": "ui/mute-toggle"})", 0},
+    };
+    build(R"({"extends": "prefab/scene-audio"})");
+    engine::Node& canvas = build(R"({"Canvas": {}})");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.widget);
+        engine::Node& widget = build(c.widget, &canvas);
+        frames();
+        int clicks = 0;
+        engine::mixer().sounded.subscribe(widget, [&](const engine::AudioClip& clip) {
+            if (clip.path == "audio/button-click") ++clicks;
+        });
+        tap(widget.worldPosition());
+        frames();
+        EXPECT_EQ(clicks, c.clicks);
+        widget.destroy();
+        frames();
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "platform/bundle_cache.h"
 #include "platform/digest.h"
+#include "support/engine/small_png.h"
 #include "support/platform/content_server.h"
 #include "support/platform/platform_test.h"
 #include "support/platform/zip_file.h"
@@ -135,12 +136,17 @@ protected:
         publish(3, "first");
     }
 
+    /// A layout that shows something, with a tag to tell it by.
+    static std::string layout(const std::string& tag) {
+        return R"({"tag": ")" + tag + R"(", "children": [{"name": "Floor", "Image": {}}]})";
+    }
+
     /// Rooms 2 and 3 take their tag from a dependency; room 5 is in a bundle of its own.
     void publish(int version, const std::string& edition) {
         const std::string room = R"({"extends": "base"})";
         server.publish(version, {{"room-set-01", {{{"room-2.json", room}, {"room-3.json", room}}, {"shared"}}},
-                                 {"shared", {{{"base.json", R"({"tag": ")" + edition + "\"}"}}}},
-                                 {"room-set-02", {{{"room-5.json", R"({"tag": "five"})"}}}}});
+                                 {"shared", {{{"base.json", layout(edition)}}}},
+                                 {"room-set-02", {{{"room-5.json", layout("five")}}}}});
     }
 
     void startLoad(const std::string& asset) {
@@ -154,6 +160,17 @@ protected:
     std::string load(const std::string& asset) {
         startLoad(asset);
         finishRequests();
+        return delivered;
+    }
+
+    /// As `load`, but gives up after `seconds` of real time, with nothing delivered.
+    std::string loadWithin(const std::string& asset, float seconds) {
+        startLoad(asset);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(seconds);
+        while (delivered.empty() && std::chrono::steady_clock::now() < deadline) {
+            platform::http().waitUntilIdle(kFrameSeconds);
+            frames();
+        }
         return delivered;
     }
 
@@ -186,9 +203,42 @@ TEST_F(AssetBundlesTest, DownloadsOnlyWhatIsNewOrChanged) {
 TEST_F(AssetBundlesTest, DeliversNoneQuietlyForWhatNoBundleHolds) {
     for (const char* asset : {"room-1", "room-35", "room-br1", "room-02"}) EXPECT_EQ(load(asset), "none") << asset;
     EXPECT_THAT(server.takeDownloads(), IsEmpty());
-    EXPECT_EQ(load("room-4"), "none");
-    EXPECT_EQ(load("room-34"), "none");
     EXPECT_THAT(errors, IsEmpty());
+}
+
+// Each of these would open as an empty, dark room.
+TEST_F(AssetBundlesTest, WarnsOfARoomThatItsSetDoesNotHold) {
+    struct Case {
+        const char* asset;
+        std::map<std::string, ContentServer::Bundle> bundles;
+        const char* error;
+    };
+    const Case kCases[] = {
+        {"room-34", {}, "The manifest does not list the bundle room-set-14, which holds room-34"},
+        {"room-4",
+         {{"room-set-01", {{{"room-2.json", layout("two")}}}}},
+         "The bundle room-set-01 holds no room-4.json"},
+        {"room-5",
+         {{"room-set-02", {{{"room-5.json", "{}"}}}}},
+         "The bundle room-set-02 is refused: room-5.json holds nothing to show"},
+        {"room-5",
+         {{"room-set-02", {{{"room-5.json", R"({"extends": "base"})"}}, {"shared"}}},
+          {"shared", {{{"base.json", R"({"tag": "bare", "children": [{"name": "Floor"}]})"}}}}},
+         "The bundle room-set-02 is refused: room-5.json holds nothing to show"},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.error);
+        errors.clear();
+        server.publish(10 + static_cast<int>(&test - kCases), test.bundles);
+        EXPECT_EQ(load(test.asset), "none");
+        EXPECT_THAT(errors, ElementsAre(test.error));
+        EXPECT_TRUE(logged.contains(test.error));
+    }
+
+    server.publish(20, {{"room-set-02", {{{"room-5.json", layout("five")}}, {"lost"}}}});
+    errors.clear();
+    EXPECT_EQ(load("room-5"), "five");
+    EXPECT_THAT(errors, ElementsAre("The manifest does not list the bundle lost, which another one needs"));
 }
 
 TEST_F(AssetBundlesTest, KeepsOpeningDownloadedRoomsWithoutAReadableVersion) {
@@ -250,8 +300,89 @@ TEST_F(AssetBundlesTest, LetsASlowDownloadFinishAndCutsOffOneThatStalls) {
     EXPECT_EQ(errors.size(), 1u);
 }
 
+// The version file and the manifest must come whole within their time-out, unlike a set, so that a server that sends
+// them a byte at a time leaves the room to its cached copy or to the warning.
+TEST_F(AssetBundlesTest, GivesUpOnAVersionFileOrManifestThatNeverEnds) {
+    constexpr float kTimeout = 1, kLongEnough = 10;
+    EXPECT_EQ(load("room-5"), "five");
+    platform::http().limitTimeouts(kTimeout);
+    server.replace("AssetBundles.manifest", {.body = "1;", .delivery = Delivery::Endless});
+    EXPECT_EQ(loadWithin("room-5", kLongEnough), "five") << "from the cache";
+    EXPECT_THAT(errors, IsEmpty());
+
+    Master::Reset_DEBUG();
+    server.replace("AssetBundles", {.body = server.published("AssetBundles"), .delivery = Delivery::Endless});
+    EXPECT_EQ(loadWithin("room-5", kLongEnough), "none");
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+/// The header of a PNG file that claims a size; nothing reads further.
+std::string pngHeaderOf(std::uint32_t width, std::uint32_t height) {
+    std::string png = kSmallPng;
+    for (int byte = 0; byte < 4; ++byte) {
+        png[16 + byte] = static_cast<char>(width >> (24 - 8 * byte));
+        png[20 + byte] = static_cast<char>(height >> (24 - 8 * byte));
+    }
+    return png;
+}
+
+/// An atlas in room-5/<folder>/ of one page and one sprite.
+platform::BundleFiles atlasOf(const std::string& folder, const std::string& page, const std::string& rect,
+                              std::optional<std::string> picture) {
+    platform::BundleFiles files{
+        {"room-5/" + folder + "/atlas.json", R"({"pages": [{"file": "atlas-0.png", "size": )" + page +
+                                                 R"(}], "sprites": {"picture": {"page": 0, "rect": )" + rect +
+                                                 R"(, "size": [4, 2]}}})"}};
+    if (picture) files["room-5/" + folder + "/atlas-0.png"] = *picture;
+    return files;
+}
+
+// A picture is decoded whole when the room shows it, so a small file must not claim a huge one.
+TEST_F(AssetBundlesTest, RefusesASetWhosePicturesAreNotTheSizeTheirAtlasGives) {
+    const std::string kSmall = "[4, 2]", kWhole = "[0, 0, 4, 2]";
+    platform::BundleFiles tooMany;
+    for (int page = 0; page < 17; ++page) {
+        tooMany.merge(atlasOf(std::to_string(page), "[4096, 1024]", kWhole, pngHeaderOf(4096, 1024)));
+    }
+    struct Case {
+        platform::BundleFiles pictures;
+        std::string error;  ///< after "The bundle room-set-02 is refused: "
+    };
+    const Case kCases[] = {
+        {atlasOf("floor", kSmall, kWhole, pngHeaderOf(8192, 8192)),
+         "room-5/floor/atlas-0.png is 8192x8192 pixels, but room-5/floor/atlas.json gives 4x2"},
+        {atlasOf("floor", kSmall, kWhole, pngHeaderOf(2, 4)),
+         "room-5/floor/atlas-0.png is 2x4 pixels, but room-5/floor/atlas.json gives 4x2"},
+        {atlasOf("floor", "[8192, 8192]", kWhole, pngHeaderOf(8192, 8192)),
+         "room-5/floor/atlas.json gives 8192, which is no count of pixels on a page"},
+        {atlasOf("floor", kSmall, "[2, 0, 4, 2]", pngHeaderOf(4, 2)),
+         "room-5/floor/atlas.json places the sprite picture outside its page"},
+        {atlasOf("floor", kSmall, kWhole, std::nullopt),
+         "room-5/floor/atlas-0.png, a page of room-5/floor/atlas.json, is missing"},
+        {atlasOf("floor", kSmall, kWhole, "GIF89a, not a PNG file at all"),
+         "room-5/floor/atlas-0.png is not a PNG picture"},
+        {tooMany, "its pictures hold 68 million pixels, more than 64"},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.error);
+        errors.clear();
+        platform::BundleFiles files = test.pictures;
+        files["room-5.json"] = layout("five");
+        server.publish(10 + static_cast<int>(&test - kCases), {{"room-set-02", {files}}});
+        EXPECT_EQ(load("room-5"), "none");
+        EXPECT_THAT(errors, ElementsAre("The bundle room-set-02 is refused: " + test.error));
+    }
+
+    platform::BundleFiles files = atlasOf("floor", kSmall, kWhole, pngHeaderOf(4, 2));
+    files["room-5.json"] = layout("five");
+    server.publish(20, {{"room-set-02", {files}}});
+    errors.clear();
+    EXPECT_EQ(load("room-5"), "five");
+    EXPECT_THAT(errors, IsEmpty());
+}
+
 TEST_F(AssetBundlesTest, DeliversALayoutDespiteFailedDependencies) {
-    server.publish(9, {{"room-set-01", {{{"room-2.json", R"({"tag": "two"})"}}, {"a", "b"}}},
+    server.publish(9, {{"room-set-01", {{{"room-2.json", layout("two")}}, {"a", "b"}}},
                        {"a", {{{"a.json", "{}"}}}},
                        {"b", {{{"b.json", "{}"}}}}});
     server.replace("a", {.status = 404});

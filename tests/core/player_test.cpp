@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/calendar.h"
@@ -157,6 +158,37 @@ TEST_F(PlayerTest, UnreadableTextsReadAsAbsentAndAreLogged) {
     EXPECT_EQ(player.Lives(), 5);
     EXPECT_EQ(player.FirebaseSyncTimestamp(), 0);
     EXPECT_THAT(logged.problems, testing::SizeIs(3));
+}
+
+TEST_F(PlayerTest, EveryNumberInTheSaveIsReadByTheSameRule) {
+    struct Case {
+        const char* pattern;  ///< how each stored number is written
+        bool taken;
+    };
+    const Case kCases[] = {
+        {"{}", true}, {" {}", true}, {"{} ", true}, {"{}e0", false}, {"{}.0", false}, {"{}x", false}, {"{}+", false},
+    };
+    const std::string date = platform::encodeDate(clock.now() - 10min);
+    for (const auto& [pattern, taken] : kCases) {
+        const auto written = [&](std::string_view number) { return fmt::format(fmt::runtime(pattern), number); };
+        prefs().setInt("Life", 2);
+        prefs().setString("LifeLastIncreasedTime", written(date));
+        prefs().setString("Gem", written("42"));
+        prefs().setString("PlayerScoreList", written("800"));
+        prefs().setString("ModifiedTimestamp", written("1700000000"));
+        logged.problems.clear();
+        Player& player = load();
+        EXPECT_EQ(player.Lives(), taken ? 2 : 5) << pattern;
+        EXPECT_EQ(player.Gems(), taken ? 42 : 35) << pattern;
+        EXPECT_EQ(player.GetScoreList(), taken ? std::vector{800} : std::vector<int>{}) << pattern;
+        EXPECT_EQ(player.FirebaseSyncTimestamp(), taken ? 1700000000 : 0) << pattern;
+        const auto names = [](const char* key) { return testing::Contains(testing::HasSubstr(key)); };
+        if (!taken) {
+            EXPECT_THAT(logged.problems, testing::AllOf(names("\"LifeLastIncreasedTime\""), names("\"Gem\""),
+                                                        names("\"PlayerScoreList\""), names("\"ModifiedTimestamp\"")))
+                << pattern;
+        }
+    }
 }
 
 TEST_F(PlayerTest, GemsAndBoostersAreAnnounced) {

@@ -91,6 +91,16 @@ TEST_P(AudioTest, AMissingOrBrokenClipIsALoadError) {
                 testing::ThrowsMessage<engine::LoadError>(HasSubstr("noise.wav")));
 }
 
+TEST_F(EngineTest, AMachineWithoutASoundCardSaysSoInOneLine) {
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    testing::internal::CaptureStderr();
+    // Where there is a card, there is nothing to say either; on one without, ALSA would say it in eight lines.
+    engine::mixer().openDevice();
+    const std::string written = testing::internal::GetCapturedStderr();
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_THAT(written, testing::Not(HasSubstr("ALSA lib")));
+}
+
 INSTANTIATE_TEST_SUITE_P(Drivers, AudioTest, testing::Values("dummy", "absent"));
 
 }  // namespace

@@ -73,5 +73,33 @@ TEST_F(DownloadsTest, AFailedDownloadWarnsOnceAndALaterOneServesOffline) {
     }
 }
 
+// A server that sends the version file and the manifest a byte at a time, for ever, must not hold the room up.
+TEST_F(DownloadsTest, AVersionFileAndManifestThatNeverEndGiveWayToTheWarningOrTheCachedRoom) {
+    for (const char* name : {"AssetBundles.manifest", "AssetBundles"}) {
+        serve(name, {.body = packed(name), .delivery = Delivery::Endless});
+    }
+    driver();
+    platform::http().limitTimeouts(1);
+    startInRoom2();
+    EXPECT_THAT(screen::popups(), ElementsAre("DOWNLOAD_WARNING"));
+    EXPECT_FALSE(showsRoom2());
+    EXPECT_EQ(expectProblem("[AssetBundles]"), 1);
+    quit();
+
+    serve("AssetBundles", {packed("AssetBundles")});
+    driver();
+    platform::http().limitTimeouts(1);
+    startInRoom2();
+    EXPECT_TRUE(showsRoom2()) << "the version file fails, and the manifest and the set come whole";
+    quit();
+
+    serve("AssetBundles", {.body = packed("AssetBundles"), .delivery = Delivery::Endless});
+    driver();
+    platform::http().limitTimeouts(1);
+    startInRoom2();
+    EXPECT_TRUE(showsRoom2()) << "from the cache";
+    EXPECT_THAT(screen::popups(), IsEmpty());
+}
+
 }  // namespace
 }  // namespace quillo

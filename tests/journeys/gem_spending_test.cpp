@@ -1,5 +1,7 @@
 #include "core/popups/popup_kinds.h"
 #include "engine/ui/label.h"
+#include "online/social/facebook_manager.h"
+#include "platform/social.h"
 #include "rooms/meters/gem_meter_view.h"
 #include "support/game/economy_test.h"
 #include "support/platform/loopback_server.h"
@@ -10,6 +12,7 @@ namespace {
 using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
@@ -47,6 +50,40 @@ TEST_F(GemSpendingJourney, AfterALoginTheLifeShopAsksForLivesOrInvites) {
         EXPECT_EQ(canTap("OnAskForLife"), lives < 5);
         quit();
     }
+}
+
+TEST_F(GemSpendingJourney, ALoginThatTheFriendsServiceRefusesLeavesThePlayerLoggedOutAndSaysSo) {
+    struct Case {
+        const char* what;
+        LoopbackServer::Reply reply;
+        bool overTls;
+    };
+    const Case kCases[] = {
+        {"a refused token", {.body = R"({"error": {"message": "Invalid OAuth access token"}})", .status = 401}, false},
+        {"no JSON", {.body = R"({"id": "7", )"}, false},
+        {"no id", {.body = R"({"first_name": "Ann"})"}, false},
+        {"no TLS", {.body = R"({"id": "7", "first_name": "Ann"})"}, true},
+    };
+    for (const auto& [what, reply, overTls] : kCases) {
+        LoopbackServer graph;
+        graph.reply("/me", reply);
+        const std::string url = graph.url();
+        options.game.settings.graphUrl = overTls ? "https" + url.substr(url.find(':')) : url;
+        options.game.settings.facebookToken = "token";
+        setLives(5);
+        startShortLevel();
+        open(PopupType::LIFE_SHOP);
+        run("tap OnConnect; tap OnConfirm; settle");
+        EXPECT_THAT(screen::texts(), Contains(HasSubstr("you are not logged in"))) << what;
+        EXPECT_FALSE(canTap("OnInvite") || canTap("OnAskForLife")) << what;
+        EXPECT_FALSE(FacebookManager::IsLoggedIn() || platform::social().isLoggedIn()) << what;
+        run("tap Okay; settle");
+        EXPECT_TRUE(canTap("OnConnect")) << what;
+        EXPECT_FALSE(canTap("OnInvite")) << what;
+        quit();
+    }
+    EXPECT_EQ(expectProblem("[FacebookManager]"), 3);
+    EXPECT_EQ(expectProblem("without an id"), 1);
 }
 
 TEST_F(GemSpendingJourney, TooFewGemsLeadThroughTheGemShopAndBack) {

@@ -19,15 +19,17 @@ namespace {
 using enum ElementType;
 using Step = TutorialScriptStep;
 
-/// A tutorial, and the kinds that the holes of its first step show.
+/// A tutorial, the kinds that the holes of its first step show, and the steps, by index, that take an element that the
+/// step before leaves for their target.
 struct Lesson {
     int level;
     std::set<ElementType> shows;
     std::set<ElementType> showsToTesters = shows;
+    std::set<std::size_t> targeted = {};
 };
 const Lesson kLessons[] = {
     {1, {SIMPLE}},
-    {2, {SIMPLE}},
+    {.level = 2, .shows = {SIMPLE}, .targeted = {1, 3}},
     {5, {}},
     {6, {SIMPLE, BLOCKER_COCOS}},
     {7, {}},
@@ -52,11 +54,11 @@ protected:
 
             start(seed, isTester);
             EXPECT_EQ(kindsAt(steps.front().holes), isTester ? GetParam().showsToTesters : GetParam().shows);
-            for (const Step& step : steps) follow(step);
+            for (std::size_t i = 0; i < steps.size(); ++i) follow(steps[i], i);
             expectFreePlay();
 
             start(seed, isTester);
-            for (const Step& step : std::span(steps).first(seed % steps.size())) follow(step);
+            for (std::size_t i = 0; i < seed % steps.size(); ++i) follow(steps[i], i);
             run("tap ButtonClicked; settle");
             expectFreePlay();
         }
@@ -87,18 +89,19 @@ private:
         return kinds;
     }
 
-    void follow(const Step& step) {
+    void follow(const Step& step, std::size_t index) {
         const TutorialData* shown = bound<MatchViewInterface>().activeTutorialStep();
         ASSERT_TRUE(shown) << step.text;
         ASSERT_EQ(shown->txtHint, step.text);
         driver().wait(1);
         expectHolesInSight(step);
+        EXPECT_EQ(shown->targetableTokens.size(), GetParam().targeted.contains(index) ? 1u : 0u) << step.text;
 
         const int moves = bound<Player>().Moves;
         const auto* swap = std::get_if<Step::Swap>(&step.action);
         const auto* tap = std::get_if<Step::Tap>(&step.action);
         if (swap) driver().swap(swap->from, swap->to);
-        if (tap) driver().touch(tap->cell);
+        if (tap) driver().touch(step.target.value());
         if (!swap && !tap) driver().tap("ButtonClicked");
         driver().settle();
         EXPECT_EQ(bound<Player>().Moves, swap || tap ? moves - 1 : moves) << step.text;

@@ -109,22 +109,39 @@ TEST(Preferences, SetUpANewSaveWithoutWaitingForTheDisk) {
     EXPECT_GT(diskSyncs, 0) << "the save that it then holds is kept as before";
 }
 
-TEST(Preferences, TakeANumberStoredAsTextOrARealAndReportAnythingElseByItsKey) {
+TEST(Preferences, TakeAWholeNumberHeldToTheRangeAndReportAnythingElseByItsKey) {
     const TempFolder folder;
     Preferences(folder.path()).setInt("made", 1);
     OutsideConnection(folder).run(
-        "INSERT INTO prefs VALUES ('text', '5000'), ('padded', ' -42 '), ('real', 4150.0), ('half', 2.5),"
-        "('huge', 1e300), ('word', 'lots'), ('empty', ''), ('tail', '12 coins'), ('endless', 'inf')");
+        "INSERT INTO prefs VALUES ('text', '5000'), ('negative', '-42'), ('zeros', '007'), ('real', 4150.0),"
+        "('plus', '+5'), ('padded', ' -42 '), ('exponent', '5e3'), ('decimal', '12.0'), ('half', 2.5),"
+        "('huge', 1e300), ('wide', 2147483648), ('wideText', '-2147483649'), ('word', 'lots'), ('empty', ''),"
+        "('tail', '12 coins'), ('endless', 'inf')");
     const LogRecorder logged;
     const Preferences store(folder.path());
+    constexpr int kMost = std::numeric_limits<int>::max();
+    constexpr int kLeast = std::numeric_limits<int>::min();
     const std::pair<const char*, int> kCases[] = {
-        {"text", 5000}, {"padded", -42}, {"real", 4150}, {"half", 3},     {"huge", std::numeric_limits<int>::max()},
-        {"word", -1},   {"empty", -1},   {"tail", -1},   {"endless", -1},
+        {"text", 5000},   {"negative", -42}, {"zeros", 7}, {"real", 4150},  {"plus", 5},     {"padded", -42},
+        {"exponent", -1}, {"decimal", -1},   {"half", 3},  {"huge", kMost}, {"wide", kMost}, {"wideText", kLeast},
+        {"word", -1},     {"empty", -1},     {"tail", -1}, {"endless", -1},
     };
     for (const auto& [key, value] : kCases) EXPECT_EQ(store.getInt(key, -1), value) << key;
     EXPECT_EQ(store.getInt("word", 6), 6);
-    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"word\" should be a number but is \"lots\""),
-                                             HasSubstr("\"empty\""), HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
+    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"exponent\" should be a number but is \"5e3\""),
+                                             HasSubstr("\"decimal\""), HasSubstr("\"word\""), HasSubstr("\"empty\""),
+                                             HasSubstr("\"tail\""), HasSubstr("\"endless\"")));
+}
+
+TEST(Preferences, ReportABadNumberAgainOnceItHasBeenWrittenAgain) {
+    const LogRecorder logged;
+    Preferences store("");
+    for (const char* text : {"1x", "2x"}) {
+        store.setString("gems", text);
+        EXPECT_EQ(store.getInt("gems", 3), 3);
+        EXPECT_EQ(store.getInt("gems", 3), 3);
+    }
+    EXPECT_THAT(logged.problems, ElementsAre(HasSubstr("\"1x\""), HasSubstr("\"2x\"")));
 }
 
 TEST(Preferences, RefuseASecondCopyAndAFolderThatCannotBeMade) {

@@ -36,23 +36,23 @@ private:
     sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
 };
 
-/// While it lives, a file or folder is read-only. Root, whom that would not bind, is someone else meanwhile.
+/// While it lives, files or folders are read-only. Root, whom that would not bind, is someone else meanwhile.
 class ReadOnly {
 public:
-    ReadOnly(const std::string& folder, std::string what) : path(std::move(what)) {
+    ReadOnly(const std::string& folder, std::vector<std::string> what) : paths(std::move(what)) {
         fs::permissions(folder, fs::perms::all);
         for (const auto& entry : fs::directory_iterator(folder)) fs::permissions(entry, fs::perms::all);
-        fs::permissions(path, static_cast<fs::perms>(0555));
+        for (const std::string& path : paths) fs::permissions(path, static_cast<fs::perms>(0555));
         if (getuid() == 0) EXPECT_EQ(seteuid(kNobody), 0);
     }
     ~ReadOnly() {
         EXPECT_EQ(seteuid(getuid()), 0);
-        fs::permissions(path, fs::perms::all);
+        for (const std::string& path : paths) fs::permissions(path, fs::perms::all);
     }
 
 private:
     static constexpr uid_t kNobody = 65534;
-    std::string path;
+    std::vector<std::string> paths;
 };
 
 class SaveTrouble : public GameTest {
@@ -101,7 +101,7 @@ TEST_F(SaveTrouble, ASaveThatCannotBeWrittenAtTheStartIsReportedAndLeftAsItIs) {
         }
     };
     for (const std::string& path : {dataFolder.path(), saveFile()}) {
-        const ReadOnly readOnly(dataFolder.path(), path);
+        const ReadOnly readOnly(dataFolder.path(), {path});
         EXPECT_TRUE(isReported()) << path;
     }
     {
@@ -111,6 +111,7 @@ TEST_F(SaveTrouble, ASaveThatCannotBeWrittenAtTheStartIsReportedAndLeftAsItIs) {
     EXPECT_TRUE(fuzz::readFile(saveFile()) == bytes);
     EXPECT_EQ(savedGems(), 7);
     expectProblem("Saving failed");
+    EXPECT_EQ(expectProblem("may not be written"), 1);
     EXPECT_EQ(expectProblem("is full"), 1);
 }
 
@@ -132,6 +133,55 @@ TEST_F(SaveTrouble, AFullDiskAtTheStartPlaysTheSavedGameAndSavesOnceThereIsRoom)
     EXPECT_THAT(screen::texts(), Not(Contains(HasSubstr("cannot be saved"))));
     EXPECT_EQ(savedGems(), 8);
     EXPECT_EQ(expectProblem("disk that holds " + dataFolder.path() + " is full"), 1);
+}
+
+TEST_F(SaveTrouble, AReadOnlyFolderPlaysTheSavedGameSaysSoAndSavesOnceItMayWrite) {
+    const auto notice = Contains(HasSubstr("may only be read"));
+    const std::string lock = dataFolder.path() + "/lock";
+    // A folder the game has saved in, one whose lock file may not be written either, and one copied without it.
+    for (const std::string& setUp : {"folder", "lock", "no lock"}) {
+        run("set Gem 7");
+        quit();
+        if (setUp == "no lock") fs::remove(lock);
+        const std::string bytes = fuzz::readFile(saveFile());
+        {
+            const ReadOnly readOnly(dataFolder.path(), setUp == "lock" ? std::vector{dataFolder.path(), lock}
+                                                                       : std::vector{dataFolder.path()});
+            run("start room; settle");
+            EXPECT_EQ(bound<Player>().Gems(), 7) << setUp;
+            EXPECT_THAT(screen::texts(), AllOf(notice, Contains(dataFolder.path()))) << setUp;
+            EXPECT_THAT(screen::flawedTexts(), IsEmpty());
+            run("tap Okay; set Gem 8; wait 2");
+            EXPECT_THAT(screen::texts(), Not(notice)) << setUp;
+            EXPECT_TRUE(fuzz::readFile(saveFile()) == bytes) << setUp;
+        }
+        run("wait 1");
+        EXPECT_EQ(savedGems(), 8) << setUp;
+    }
+    EXPECT_EQ(expectProblem(dataFolder.path() + " may not be written"), 3);
+}
+
+TEST_F(SaveTrouble, AReadOnlyFolderReadsTheJournalThatAGameCutShortLeft) {
+    const std::string copy = dataFolder.path() + "/copy";
+    {
+        platform::Preferences store(dataFolder.path());
+        store.setInt("Gem", 8);
+        ASSERT_TRUE(store.commit());
+        fs::create_directory(copy);
+        for (const char* suffix : {"", "-wal", "-shm"})
+            fs::copy_file(saveFile() + suffix, copy + "/prefs.sqlite" + suffix);
+    }
+    ASSERT_GT(fs::file_size(copy + "/prefs.sqlite-wal"), 0U);
+    fs::permissions(dataFolder.path(), fs::perms::all);
+    const ReadOnly readOnly(copy, {copy});
+    EXPECT_EQ(platform::Preferences(copy).getInt("Gem"), 8);
+    expectProblem("may not be written");
+}
+
+TEST_F(SaveTrouble, AReadOnlyFolderWithNoSavedGameRefusesToStartAndSaysWhy) {
+    fs::create_directories(dataFolder.path());
+    const ReadOnly readOnly(dataFolder.path(), {dataFolder.path()});
+    EXPECT_THAT([&] { driver(); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(dataFolder.path())));
 }
 
 TEST_F(SaveTrouble, AFullDiskWithNoSavedGameRefusesToStartAndSaysWhy) {

@@ -2,9 +2,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "rooms/decor/quillo_progress_star_flight.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/decor/quillo_stuff_browser.h"
+#include "rooms/decor/quillo_stuff_price_label.h"
 #include "support/game/room_scene_test.h"
 
 namespace quillo {
@@ -20,6 +23,13 @@ using Mode = QuilloRoomRoot::Mode;
 // Points of room 1.
 constexpr Vec2 kOnSofa{-250, -40};
 constexpr Vec2 kOnWall{-700, 520};
+
+/// The names of the pictures and texts drawn at and below a node.
+void collectShown(const engine::Node& node, std::vector<std::string>& names) {
+    if (!node.activeSelf()) return;
+    if (node.get<engine::Image>() || node.get<engine::Label>()) names.push_back(node.name);
+    for (const engine::Node* child : node.children()) collectShown(*child, names);
+}
 
 class Decoration : public RoomSceneTest {
 protected:
@@ -58,6 +68,31 @@ TEST_F(Decoration, APurchaseIsPaidAndStoredBeforeTheCoinLands) {
     EXPECT_EQ(player().Coins(), left);
     EXPECT_EQ(stored("room-purchased-items-count-1"), 2);
     EXPECT_EQ(look("Sofa"), "Stuff-1");
+}
+
+TEST_F(Decoration, ThePriceTagShowsAPriceInItsCurrencyAndNothingForNone) {
+    struct Case {
+        int price;
+        bool inCoupons;
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {120, false, {"Price Coin", "Price"}},
+        {120, true, {"Price Coupon", "Price"}},
+        {0, false, {}},
+        {0, true, {}},
+    };
+    visit(1);
+    tapMarker("Sofa");
+    auto& tag = *engine::stage().find<QuilloStuffPriceLabel>();
+    const engine::Node& button = *tag.node().findBelow("Buy");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(fmt::format("{} in coupons: {}", c.price, c.inCoupons));
+        tag.UpdateStuffPrice(c.price, c.inCoupons);
+        std::vector<std::string> shown;
+        for (const engine::Node* child : button.children()) collectShown(*child, shown);
+        EXPECT_EQ(shown, c.shown);
+    }
 }
 
 TEST_F(Decoration, OnlyOkKeepsTheVariantBeingTried) {

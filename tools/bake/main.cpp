@@ -6,7 +6,8 @@
 int main(int argc, char** argv) try {
     using namespace quillo::bake;
     CLI::App app("Turns Quillo's asset sources into what the game loads.");
-    app.require_subcommand(1);
+    // Required by hand after parsing, so that a stray option before the subcommand is named as such.
+    app.require_subcommand(0, 1);
 
     BakeOptions bake;
     CLI::App* build = app.add_subcommand("build", "Bake whatever has changed");
@@ -24,6 +25,7 @@ int main(int argc, char** argv) try {
     sheet->add_option("--background", contact.background, "A colour, as #rrggbb");
 
     CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) return app.exit(CLI::RequiredError("A subcommand"));
 
     if (sheet->parsed()) {
         if (picture.extension() != ".png") fail("{}: the picture to write must be a .png file", picture.string());

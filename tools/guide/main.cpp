@@ -217,8 +217,10 @@ int main(int argc, char** argv) try {
     CLI::App app(
         "Draws the real view of every kind of piece and charge, and every goal's icon, at playing size, into a PNG "
         "file such as docs/elements.png.");
-    app.add_option("PICTURE", picture, "The PNG file to write")->required();
+    // Required by hand after parsing, so that a stray option is named as such.
+    app.add_option("PICTURE", picture, "The PNG file to write");
     CLI11_PARSE(app, argc, argv);
+    if (picture.empty()) return app.exit(CLI::RequiredError("PICTURE"));
     quillo::drawGuide(picture);
     return 0;
 } catch (const std::exception& error) {

@@ -84,7 +84,8 @@ bool build(const Options& options) {
 int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Checks and builds the levels. See docs/levels.md.");
-    app.require_subcommand(1);
+    // Required by hand after parsing, so that a stray option before the subcommand is named as such.
+    app.require_subcommand(0, 1);
     CLI::App* checking = app.add_subcommand("check", "Check the content rules, let the bot play, and print a table");
     CLI::App* building = app.add_subcommand("build", "Write level files from the kit");
     CLI::App* charting = app.add_subcommand("chart", "Draw the win rates in two tables from check");
@@ -102,6 +103,7 @@ int main(int argc, char** argv) try {
     building->add_option("--kit", options.kit, "The folder of shapes and drawn levels")->capture_default_str();
     charting->add_option("files", options.chartFiles, "GREEDY.csv RANDOM.csv PICTURE.png")->expected(3)->required();
     CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) return app.exit(CLI::RequiredError("A subcommand"));
 
     if (*charting) {
         drawDifficultyChart(options.chartFiles[0], options.chartFiles[1], options.chartFiles[2]);

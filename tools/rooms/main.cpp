@@ -98,7 +98,8 @@ void checkAll(const Catalogue& catalogue, const Options& options) {
 int main(int argc, char** argv) try {
     Options options;
     CLI::App app("Builds the rooms from the furniture kit. See docs/rooms.md.");
-    app.require_subcommand(1);
+    // Required by hand after parsing, so that a stray option before the subcommand is named as such.
+    app.require_subcommand(0, 1);
     app.add_option("--kit", options.kit, "The kit's folder")->capture_default_str();
 
     CLI::App* build = app.add_subcommand("build", "Writes definitions, layouts and pictures for the baker");
@@ -137,6 +138,7 @@ int main(int argc, char** argv) try {
     addPreview("clients", "Draws the clients and their houses", previewClients);
 
     CLI11_PARSE(app, argc, argv);
+    if (app.get_subcommands().empty()) return app.exit(CLI::RequiredError("A subcommand"));
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "quillo-rooms: {}\n", error.what());

@@ -1,5 +1,7 @@
 #include "board/level/cell_codes.h"
 
+#include <re2/re2.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -123,69 +125,77 @@ IElement* SetBookshelf(const CodeUse& use) {
 }
 
 struct CellCode {
-    std::string_view pattern;
+    /// Whose declared code the row reads; NONE for a mark that makes no element.
+    ElementType kind = NONE;
     IElement* (*cast)(const CodeUse&);
     /// A paired code is looked for twice: without a digit after it, then with one.
     bool isPaired = false;
+    /// What the pattern asks for after the declared code.
+    std::string_view after = "";
+    /// The whole pattern of a mark.
+    std::string_view mark = "";
+
+    std::string pattern() const {
+        return kind == NONE ? std::string(mark) : RE2::QuoteMeta(cellCode(kind)).append(after);
+    }
 };
 
-constexpr bool kPaired = true;
-
+// The codes themselves are those of the declarations in element_kinds.h; a row says what the code does, and when.
 constexpr CellCode cellCastByDescriptorPatternMap[] = {
-    {"_", dropCell},
-    {R"([.]\d?)", setSimpleElement},
-    {R"(\^)", plain<BOOSTER_STRIPE_VERTICAL>},
-    {">", plain<BOOSTER_STRIPE_HORIZONTAL>},
-    {"@", plain<BOOSTER_DIAGONALS>},
-    {"o", plain<BOOSTER_SQUARE>},
-    {"RSHP", plain<BOOSTER_FLYER>},
-    {R"(j\d?)", charged<JELLY>},
-    {"r", plain<BOOSTER_SUPER_COLOR>},
-    {"c", plain<BLOCKER_COCOS>},
-    {"b", charged<BLOCKER_BUSH>, kPaired},
-    {"n", charged<BLOCKER_STONE>, kPaired},
-    {"t", listed<&Mechanics::sinkerTurtle>},
-    {"s", listed<&Mechanics::sinkerSnail>},
-    {"p", plain<CAGE>},
-    {"l", plain<STEELCAGE>},
-    {"u", plain<BLOCKER_STONE_HEAD>},
-    {"d", plain<BLOCKER_DJEMBE_DRUM>},
-    {"g", listedCharged<&Mechanics::chargingFlower>, kPaired},
-    {"a", listed<&Mechanics::beeHoney>},
-    {"h", plain<BEE_HONEY>},
-    {"f", plain<COLOR_FLOWER>},
-    {"m", listedCharged<&Mechanics::clamPearl>, kPaired},
-    {"e", plain<CLAM_PEARL>},
-    {"i", listedColored<&Mechanics::colorChanging>, kPaired},
-    {"O", listedColored<&Mechanics::chargingCrystal>, kPaired},
-    {"w", listed<&Mechanics::surpriseBox>},
-    {"TH", setTutorialMark<TutorialType::HIGHLIGHT>},
-    {"TS", setTutorialMark<TutorialType::SWIPE>},
-    {"y", listed<&Mechanics::ice>},
-    {"z", setIceGenerator},
-    {"q", setNest, kPaired},
-    {"k", listed<&Mechanics::eggNest>},
-    {"CH", charged<CHEST>, kPaired},
-    {R"(K([^(\dF)]|$))", SetKakapo},
-    {R"(K\d)", SetKakapo},
-    {"KF", listedColored<&Mechanics::kakapoFeather>, kPaired},
-    {"FL", SetTorch, kPaired},
-    {"CA22", listed<&Mechanics::calendar>},
-    {"BUBSPNG", plain<BUBBLE_SPONGE>},
-    {"BUBBLE", plain<BUBBLE>},
-    {"GSR", listed<&Mechanics::geyser>, kPaired},
-    {"SPD", listed<&Mechanics::spider>},
-    {"PLN", SetSpiderPlank, kPaired},
-    {"SPRDJ", listed<&Mechanics::spreadingGrass>},
-    {"JP", charged<JELLY_CHAIN>, kPaired},
-    {"FRUPLA", plain<FRUIT_PLATE>},
-    {"STNDBL", charged<STONE_ROCK>, kPaired},
-    {"PAPLL[R,A-D]", SetPaperLanternLamp, kPaired},
-    {"LEPERA", listedColored<&Mechanics::butterfly>, kPaired},
-    {"FIFYJA", listed<&Mechanics::fireflyJar>},
-    {"SELPLA", plain<STEEL_PLATE>},
-    {R"(BUCSHF\d{5})", SetBookshelf},
-    {"SPHBXS", plain<SAFEBOX>},
+    {.cast = dropCell, .mark = "_"},
+    {.kind = SIMPLE, .cast = setSimpleElement, .after = R"(\d?)"},
+    {BOOSTER_STRIPE_VERTICAL, plain<BOOSTER_STRIPE_VERTICAL>},
+    {BOOSTER_STRIPE_HORIZONTAL, plain<BOOSTER_STRIPE_HORIZONTAL>},
+    {BOOSTER_DIAGONALS, plain<BOOSTER_DIAGONALS>},
+    {BOOSTER_SQUARE, plain<BOOSTER_SQUARE>},
+    {BOOSTER_FLYER, plain<BOOSTER_FLYER>},
+    {.kind = JELLY, .cast = charged<JELLY>, .after = R"(\d?)"},
+    {BOOSTER_SUPER_COLOR, plain<BOOSTER_SUPER_COLOR>},
+    {BLOCKER_COCOS, plain<BLOCKER_COCOS>},
+    {.kind = BLOCKER_BUSH, .cast = charged<BLOCKER_BUSH>, .isPaired = true},
+    {.kind = BLOCKER_STONE, .cast = charged<BLOCKER_STONE>, .isPaired = true},
+    {SINKER_TURTLE, listed<&Mechanics::sinkerTurtle>},
+    {SINKER_SNAIL, listed<&Mechanics::sinkerSnail>},
+    {CAGE, plain<CAGE>},
+    {STEELCAGE, plain<STEELCAGE>},
+    {BLOCKER_STONE_HEAD, plain<BLOCKER_STONE_HEAD>},
+    {BLOCKER_DJEMBE_DRUM, plain<BLOCKER_DJEMBE_DRUM>},
+    {.kind = BLOCKER_CHARGING_FLOWER, .cast = listedCharged<&Mechanics::chargingFlower>, .isPaired = true},
+    {BEE, listed<&Mechanics::beeHoney>},
+    {BEE_HONEY, plain<BEE_HONEY>},
+    {COLOR_FLOWER, plain<COLOR_FLOWER>},
+    {.kind = CLAM, .cast = listedCharged<&Mechanics::clamPearl>, .isPaired = true},
+    {CLAM_PEARL, plain<CLAM_PEARL>},
+    {.kind = COLOR_CHANGING, .cast = listedColored<&Mechanics::colorChanging>, .isPaired = true},
+    {.kind = CHARGING_CRYSTAL, .cast = listedColored<&Mechanics::chargingCrystal>, .isPaired = true},
+    {SURPRISE_BOX, listed<&Mechanics::surpriseBox>},
+    {.cast = setTutorialMark<TutorialType::HIGHLIGHT>, .mark = "TH"},
+    {.cast = setTutorialMark<TutorialType::SWIPE>, .mark = "TS"},
+    {ICE, listed<&Mechanics::ice>},
+    {ICE_GENERATOR, setIceGenerator},
+    {.kind = EGG_NEST, .cast = setNest, .isPaired = true},
+    {EGG, listed<&Mechanics::eggNest>},
+    {.kind = CHEST, .cast = charged<CHEST>, .isPaired = true},
+    {.kind = KAKAPO, .cast = SetKakapo, .after = R"(([^(\dF)]|$))"},
+    {.kind = KAKAPO, .cast = SetKakapo, .after = R"(\d)"},
+    {.kind = KAKAPO_FEATHER, .cast = listedColored<&Mechanics::kakapoFeather>, .isPaired = true},
+    {.kind = TORCH, .cast = SetTorch, .isPaired = true},
+    {CALENDAR, listed<&Mechanics::calendar>},
+    {BUBBLE_SPONGE, plain<BUBBLE_SPONGE>},
+    {BUBBLE, plain<BUBBLE>},
+    {.kind = GEYSER, .cast = listed<&Mechanics::geyser>, .isPaired = true},
+    {SPIDER, listed<&Mechanics::spider>},
+    {.kind = SPIDER_PLANK, .cast = SetSpiderPlank, .isPaired = true},
+    {SPREADING_GRASS, listed<&Mechanics::spreadingGrass>},
+    {.kind = JELLY_CHAIN, .cast = charged<JELLY_CHAIN>, .isPaired = true},
+    {FRUIT_PLATE, plain<FRUIT_PLATE>},
+    {.kind = STONE_ROCK, .cast = charged<STONE_ROCK>, .isPaired = true},
+    {.kind = PAPER_LANTERN_LAMP, .cast = SetPaperLanternLamp, .isPaired = true, .after = R"([R,A-D])"},
+    {.kind = BUTTERFLY, .cast = listedColored<&Mechanics::butterfly>, .isPaired = true},
+    {FIREFLY_JAR, listed<&Mechanics::fireflyJar>},
+    {STEEL_PLATE, plain<STEEL_PLATE>},
+    {.kind = BOOKSHELF, .cast = SetBookshelf, .after = R"(\d{5})"},
+    {SAFEBOX, plain<SAFEBOX>},
 };
 
 /// Every pattern, with the code that each belongs to.
@@ -198,7 +208,7 @@ struct CodePatterns {
     }
 
     void add(const CellCode& code, const char* suffix) {
-        patterns.push_back(std::string(code.pattern) + suffix);
+        patterns.push_back(code.pattern() + suffix);
         codes.push_back(&code);
     }
 
@@ -219,7 +229,7 @@ std::vector<FoundCode> findCellCodes(std::string_view cellDescriptors) {
 
     std::vector<FoundCode> found;
     for (const int index : table.search(cellDescriptors))
-        found.push_back({all.codes[index]->cast, table.firstMatch(index, cellDescriptors)});
+        found.push_back({all.codes[index]->cast, table.firstMatch(index, cellDescriptors), all.codes[index]->kind});
     return found;
 }
 

@@ -20,6 +20,8 @@ struct FoundCode {
     /// Gives the element that the code stands for, for the caller to place; or acts on the cell and gives null.
     IElement* (*cast)(const CodeUse& use);
     std::string_view text;
+    /// Whose declared code it is; NONE for a mark, such as a tutorial's.
+    ElementType kind;
 };
 
 /// The codes in a cell's descriptor, in the order in which they apply, whatever their order in the text.

@@ -8,15 +8,16 @@ ElementDestroyViewPool::ElementDestroyViewPool(engine::TemplateRef prototype, en
     fillWithEffects(bursts, std::move(prototype), parent, capacity);
 }
 
-float ElementDestroyViewPool::Play(Vec2 position, Color tint) {
+float ElementDestroyViewPool::Play(Vec2 position, Color tint, engine::Callback whenOver) {
     ElementDestroyView* burst = bursts.take();
     if (!burst) return 0;
     burst->node().setWorldPosition(position);
     burst->node().setActive(true);
     burst->Play(tint);
-    burst->onComplete = engine::guarded(*this, [this, burst] {
+    burst->onComplete = engine::guarded(*this, [this, burst, whenOver = std::move(whenOver)] {
         burst->node().setActive(false);
         bursts.giveBack(burst);
+        if (whenOver) whenOver();
     });
     return DESTRUCTION_DELAY;
 }

@@ -17,8 +17,9 @@ public:
 
     ElementDestroyViewPool(engine::TemplateRef prototype, engine::Node& parent, int capacity);
 
-    /// Plays a burst at a world position. Gives DESTRUCTION_DELAY, or 0 if the template is no burst.
-    float Play(Vec2 position, Color tint = engine::kWhite);
+    /// Plays a burst at a world position, and calls back when it has died out. Gives DESTRUCTION_DELAY, or 0 if the
+    /// template is no burst.
+    float Play(Vec2 position, Color tint = engine::kWhite, engine::Callback whenOver = {});
 
 private:
     engine::Pool<engine::Handle<ElementDestroyView>> bursts;

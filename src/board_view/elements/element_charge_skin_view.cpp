@@ -9,7 +9,6 @@ void ElementChargeSkinView::describe(engine::Fields& fields) {
     ElementSpecialView::describe(fields);
     fields.field("skin", skin);
     fields.field("spriteByCharge", spriteByCharge);
-    fields.field("psDestroy", psDestroy);
 }
 
 void ElementChargeSkinView::init(const ElementData& data) {
@@ -19,7 +18,6 @@ void ElementChargeSkinView::init(const ElementData& data) {
 
 void ElementChargeSkinView::onChanged(const ElementData& data) {
     showCharge(skin, spriteByCharge, data.charge);
-    playBurst(psDestroy);
     ElementSpecialView::onChanged(data);
 }
 

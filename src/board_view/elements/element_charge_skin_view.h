@@ -6,9 +6,9 @@
 
 namespace quillo {
 
-/// An element whose picture shows how many hits it has left, and which bursts on each hit.
+/// An element whose picture shows how many hits it has left.
 ///
-/// Template fields: `skin`, `spriteByCharge`, `psDestroy`.
+/// Template fields: `skin`, `spriteByCharge`.
 class ElementChargeSkinView : public ElementSpecialView {
 public:
     void describe(engine::Fields& fields) override;
@@ -18,7 +18,6 @@ public:
 protected:
     engine::Handle<engine::Image> skin;
     std::vector<engine::SpriteRef> spriteByCharge;
-    engine::TemplateRef psDestroy;
 };
 
 }  // namespace quillo

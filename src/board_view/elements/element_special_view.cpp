@@ -89,9 +89,9 @@ Vec2 ElementSpecialView::middle() const {
     return node().toWorld(-extraCells * QuilloConst::GRID_CELL_SIZE / 2.0f);
 }
 
-bool ElementSpecialView::playBurst(const engine::TemplateRef& burst) {
+bool ElementSpecialView::playBurst(const engine::TemplateRef& burst, engine::Callback whenOver) {
     ElementDestroyViewPool* pool = gridView->GetElementDestroyViewPool(burst, 0);
-    return pool && pool->Play(middle()) > 0;
+    return pool && pool->Play(middle(), engine::kWhite, std::move(whenOver)) > 0;
 }
 
 void ElementSpecialView::finishDestroyingSoon() {

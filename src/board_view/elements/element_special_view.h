@@ -44,9 +44,9 @@ protected:
     /// Puts on the skin named after an ElementColor: "red", "yellow" and so on. Any other value keeps the skin.
     void SetColor(int color);
 
-    /// Plays a pooled burst, with its sound, in the middle of the element; it goes on when the view is gone. False for
-    /// none.
-    bool playBurst(const engine::TemplateRef& burst);
+    /// Plays a pooled burst, with its sound, in the middle of the element; it goes on when the view is gone, and calls
+    /// back when it has died out. False for none.
+    bool playBurst(const engine::TemplateRef& burst, engine::Callback whenOver = {});
     /// Deletes the view and reports it, a moment after its burst has begun to hide it.
     void finishDestroyingSoon();
     /// Sends an item, which the view has made, into the goal and destroys it there.

@@ -3,7 +3,7 @@
 #include "core/audio/audio_sfx.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/node.h"
-#include "engine/ui/toggle.h"
+#include "engine/ui/button.h"
 
 namespace quillo {
 
@@ -21,11 +21,6 @@ void SFX::describeType(engine::Fields& fields, Type& type) {
 
 void SFX::onCreate() {
     if (auto* button = node().get<engine::Button>()) button->onClick.subscribe(*this, [this] { PlaySound(); });
-}
-
-// A toggle's own event would also sound when code sets it.
-void SFX::onPointerClick(const engine::Pointer& /*pointer*/) {
-    if (const auto* toggle = node().get<engine::Toggle>(); toggle && toggle->usable()) PlaySound();
 }
 
 void SFX::PlaySound() {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/input/input.h"
 #include "engine/scene/component.h"
 
 namespace quillo {
 
-/// Plays the scene's shared click when the button or toggle on its node is used. Template field: `type`.
-class SFX final : public engine::Component, public engine::PointerHandler {
+/// Plays the scene's shared click when the button on its node is clicked; a toggle stays silent. Template field:
+/// `type`.
+class SFX final : public engine::Component {
 public:
     enum class Type { BUTTON_CLICKED, POPUP_IN, POPUP_OUT, REWARD, LESSCOIN, FINISH, ROOMFINISH, FiveMoveLeft };
 
@@ -18,7 +18,6 @@ public:
 
 private:
     void onCreate() override;
-    void onPointerClick(const engine::Pointer& pointer) override;
 
     Type type = Type::BUTTON_CLICKED;
 };

@@ -1,16 +1,19 @@
 #include "core/loading/asset_load.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <set>
 #include <tuple>
 
+#include "core/loading/bundle_pictures.h"
 #include "core/loading/loading_view.h"
 #include "core/loading/quillo_asset_bundles_master.h"
 #include "engine/base/log.h"
 #include "engine/base/run.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/template_merger.h"
 #include "platform/bundle_cache.h"
 #include "platform/digest.h"
 #include "platform/http.h"
@@ -24,16 +27,20 @@ using Master = QuilloAssetBundlesMaster;
 constexpr const char* kManifestBundle = "AssetBundles";
 constexpr const char* kVersionFile = "AssetBundles.manifest";
 constexpr const char* kNoManifest = "There is not the Asset Bundle Manifest downloaded.";
-/// A download fails once nothing has come for this long; one that keeps coming, however slowly, runs to its end.
+/// A room's set fails once nothing has come for this long; one that keeps coming, however slowly, runs to its end.
 constexpr float kStallSeconds = 300;
+/// The version file and the manifest are small, and must come whole within this. Without a version the stored one
+/// finds the cached manifest, so a server that trickles them cannot hold a room up for ever.
+constexpr float kSmallFileSeconds = 300;
 
 /// The manifest is small, so it shows no progress of its own until it is there.
 constexpr float kManifestProgress = 0.01f;
 
 platform::HttpCall download(const std::string& name) {
+    const bool small = name == kVersionFile || name == kManifestBundle;
     return platform::http().start({.url = Master::FetchDownloadUri(name),
-                                   .timeoutSeconds = 0,
-                                   .stallSeconds = kStallSeconds,
+                                   .timeoutSeconds = small ? kSmallFileSeconds : 0,
+                                   .stallSeconds = small ? 0 : kStallSeconds,
                                    .maxBodyBytes = platform::kMaxBundleBytes});
 }
 
@@ -55,14 +62,32 @@ std::optional<std::string> refusal(const std::function<void(const std::string&, 
     }
 }
 
+/// Whether a node or any node below it has a component: a layout without one would open as an empty, dark room.
+bool showsAnything(const engine::Json& node) {
+    if (!node.is_object()) return false;
+    for (const auto& [key, value] : node.items()) {
+        if (key == "children") {
+            if (value.is_array() && std::ranges::any_of(value, showsAnything)) return true;
+        } else if (engine::namesComponent(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 engine::Routine AssetLoad::run(std::string assetName, std::string bundleName) {
     co_await FetchManifest();
-    if (!manifest || !manifest->bundles.contains(bundleName)) co_return;
+    if (!manifest) co_return;
+    const auto listed = manifest->bundles.find(bundleName);
+    if (listed == manifest->bundles.end()) {
+        RaiseError(fmt::format("The manifest does not list the bundle {}, which holds {}", bundleName, assetName));
+        co_return;
+    }
 
     std::vector<engine::RoutineHandle> loads{engine::startRoutine(*this, LoadBundle(bundleName))};
-    for (const std::string& dependency : manifest->bundles[bundleName].dependencies) {
+    for (const std::string& dependency : listed->second.dependencies) {
         loads.push_back(engine::startRoutine(*this, LoadBundle(dependency)));
     }
     for (const engine::RoutineHandle& load : loads) {
@@ -90,7 +115,10 @@ engine::Routine AssetLoad::FetchManifest() {
 
 engine::Routine AssetLoad::LoadBundle(std::string bundleName) {
     const auto listed = manifest->bundles.find(bundleName);
-    if (listed == manifest->bundles.end()) co_return;
+    if (listed == manifest->bundles.end()) {
+        RaiseError(fmt::format("The manifest does not list the bundle {}, which another one needs", bundleName));
+        co_return;
+    }
     const std::string& hash = listed->second.hash;
     co_await fetch(bundleName, hash, [&](const std::string& bytes, bool cached) {
         auto& sound = engine::perRun<SoundCopies>().copies;
@@ -98,7 +126,9 @@ engine::Routine AssetLoad::LoadBundle(std::string bundleName) {
         if (!(cached && sound.contains(copy)) && platform::md5(bytes) != hash) {
             throw std::runtime_error("it does not match the manifest's hash");
         }
-        bundles[bundleName] = platform::unpackBundle(bytes);
+        platform::BundleFiles files = platform::unpackBundle(bytes);
+        checkBundlePictures(files);
+        bundles[bundleName] = std::move(files);
         if (cached) sound.insert(copy);
     });
 }
@@ -137,6 +167,12 @@ void AssetLoad::takeAsset(const std::string& assetName, const std::string& bundl
         asset = engine::Resources::fromFiles(std::move(own.mapped()), resources)->findTemplate(assetName);
     } catch (const engine::LoadError& error) {
         RaiseError(error.what());
+    }
+    if (!asset) {
+        RaiseError(fmt::format("The bundle {} holds no {}.json", bundleName, assetName));
+    } else if (!showsAnything(*asset->tree)) {
+        RaiseError(fmt::format("The bundle {} is refused: {}.json holds nothing to show", bundleName, assetName));
+        asset = nullptr;
     }
 }
 

@@ -65,7 +65,7 @@ std::vector<int> loadLevelList(std::string_view key) {
     std::vector<int> list;
     if (text.empty()) return list;
     for (const std::string_view entry : engine::split(text, ',')) {
-        const auto value = platform::parseInt(entry);
+        const auto value = platform::parseSavedInt(entry);
         if (!value) {
             reportUnreadable(key);
             return {};
@@ -365,7 +365,7 @@ void Player::SetSPStatus(int val) {
 }
 
 std::int64_t Player::FirebaseSyncTimestamp() const {
-    const auto timestamp = platform::parseInt<std::int64_t>(prefs().getString(PLAYER_MODIFIED_TIMESTAMP, "0"));
+    const auto timestamp = platform::parseSavedInt<std::int64_t>(prefs().getString(PLAYER_MODIFIED_TIMESTAMP, "0"));
     if (!timestamp) reportUnreadable(PLAYER_MODIFIED_TIMESTAMP);
     return timestamp.value_or(0);
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -154,8 +155,21 @@ private:
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
+/// Where there is no card, ALSA writes every step of its search to standard error; the line that openDevice logs says
+/// it all. SDL loads the library itself, later, and finds it loaded with its handler set.
+extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+static void quietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return;
+    const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(library, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(ignoreAlsaError);
+}
+
 bool Mixer::openDevice() {
     if (device_) return true;
+    quietenAlsa();
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0) {
         device_ = std::make_unique<Device>();

@@ -37,7 +37,7 @@ private:
     bool isChosen(BoosterType kind) const;
     void spend(BoosterType kind);
 
-    engine::Routine markTapTarget(std::shared_ptr<TutorialData> step, CellRC cell);
+    engine::Routine markTarget(std::shared_ptr<TutorialData> step, CellRC cell);
     TutorialData createStep(const TutorialScriptStep& written) const;
 
     ElementCreator* elementCreator = nullptr;

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kGiftAmount = 3;
 constexpr float kHandBoosterHoleSize = 170;
-/// By then the swap of the step before has been played and has left its booster.
+/// By then the swap of the step before has been played and has left its booster in the target cell.
 constexpr float kTapTargetDelay = 0.2f;
 
 }  // namespace
@@ -21,10 +21,11 @@ void LevelSetupCommand::CheckTutorials(int levelNumber) {
     std::vector<std::shared_ptr<TutorialData>> steps;
     for (const TutorialScriptStep& written : tutorialScript(levelNumber, player->isPlayerLevelTester())) {
         auto step = std::make_shared<TutorialData>(createStep(written));
-        if (const auto* tap = std::get_if<TutorialScriptStep::Tap>(&written.action)) {
+        if (written.target && !steps.empty()) {
             steps.back()->callBack =
-                engine::guarded(*this, [this, step, cell = tap->cell] { startRoutine(markTapTarget(step, cell)); });
-        } else if (const auto* gift = std::get_if<TutorialScriptStep::Gift>(&written.action)) {
+                engine::guarded(*this, [this, step, cell = *written.target] { startRoutine(markTarget(step, cell)); });
+        }
+        if (const auto* gift = std::get_if<TutorialScriptStep::Gift>(&written.action)) {
             if (!player->IsBoostersAdded(gift->flagName)) {
                 player->IncreaseBoosterAsset(gift->handBooster, kGiftAmount);
                 player->SetBoostersAdded(gift->flagName);
@@ -64,7 +65,7 @@ TutorialData LevelSetupCommand::createStep(const TutorialScriptStep& written) co
     return step;
 }
 
-engine::Routine LevelSetupCommand::markTapTarget(std::shared_ptr<TutorialData> step, CellRC cell) {
+engine::Routine LevelSetupCommand::markTarget(std::shared_ptr<TutorialData> step, CellRC cell) {
     co_await engine::seconds(kTapTargetDelay);
     if (const IElement* element = grid->getTopElement(cell)) step->targetableTokens.push_back(element->token());
 }

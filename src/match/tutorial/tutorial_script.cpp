@@ -32,11 +32,11 @@ std::vector<TutorialScriptStep> tutorialScript(int levelNumber, bool isLevelTest
             {"Match 4 of a kind to make a rocket!",
              {200, 40}, {{4, 1}, {5, 0}, {5, 1}, {5, 2}, {5, 3}}, CellRC{5, 1}, Swap{{4, 1}, {5, 1}}},
             {"To activate a rocket, try tapping on it!",
-             {160, 40}, {{5, 1}}, CellRC{6, 1}, Tap{{5, 1}}},
+             {160, 40}, {{5, 1}}, CellRC{6, 1}, Tap{}, CellRC{5, 1}},
             {"Cool, let's make one more rocket!",
              {-100, 40}, {{5, 6}, {3, 7}, {4, 7}, {5, 7}, {6, 7}}, CellRC{6, 6}, Swap{{5, 7}, {5, 6}}},
             {"You can also activate a rocket by swapping it with another element. Swap now!",
-             {-100, 40}, {{6, 7}, {5, 7}}, CellRC{6, 7}, Swap{{6, 7}, {5, 7}}},
+             {-100, 40}, {{6, 7}, {5, 7}}, CellRC{6, 7}, Swap{{6, 7}, {5, 7}}, CellRC{6, 7}},
             {"Good work! Continue collecting design elements to win!"}};
         case 5: return {
             {.text = "Cool! Now you can use the Hammer Booster to knock out any difficult design elements!",

@@ -17,10 +17,8 @@ struct TutorialScriptStep {
         CellRC from;
         CellRC to;
     };
-    /// Of whatever the step before has left in the cell.
-    struct Tap {
-        CellRC cell;
-    };
+    /// Of the step's target.
+    struct Tap {};
     /// Points at a hand booster's button, and gives the player some if that has not happened yet.
     struct Gift {
         BoosterType handBooster;
@@ -35,6 +33,8 @@ struct TutorialScriptStep {
     std::variant<std::monostate, CellRC, Vec2> arrow;
     /// Unless it is a turn, the bubble's button ends the step.
     std::variant<std::monostate, Swap, Tap, Gift> action;
+    /// Whatever the step before has left in this cell, a moment after its turn, is the step's target.
+    std::optional<CellRC> target;
 };
 
 /// The tutorial of a level; empty for most. Players of the test group meet two of the elements in the other order.

@@ -14,7 +14,6 @@ namespace quillo {
 void QuilloStuffPriceLabel::describe(engine::Fields& fields) {
     fields.field("stuffName", stuffName);
     fields.field("stuffPriceRow", stuffPriceRow);
-    fields.field("freeRow", freeRow);
     fields.field("stuffPrice", stuffPrice);
     fields.field("coinIcon", coinIcon);
     fields.field("beanIcon", beanIcon);
@@ -46,7 +45,6 @@ void QuilloStuffPriceLabel::UpdateStuffName(const std::string& key) {
 void QuilloStuffPriceLabel::UpdateStuffPrice(int value, bool priceInBeans) {
     if (!stuffPriceRow) return;
     stuffPriceRow->setActive(value > 0);
-    VoskUtil::SetActive(freeRow, value <= 0);
     if (value > 0) VoskUtil::ChangeText(stuffPrice, value);
     VoskUtil::SetActive(beanIcon, priceInBeans);
     VoskUtil::SetActive(coinIcon, !priceInBeans);

@@ -39,7 +39,6 @@ private:
 
     engine::Handle<QuilloTextLocalization> stuffName;
     engine::Handle<engine::Node> stuffPriceRow;
-    engine::Handle<engine::Node> freeRow;
     engine::Handle<engine::Label> stuffPrice;
     engine::Handle<engine::Node> coinIcon;
     engine::Handle<engine::Node> beanIcon;

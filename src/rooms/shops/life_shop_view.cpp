@@ -5,6 +5,7 @@
 #include "core/localization/quillo_text_localization.h"
 #include "core/player/player.h"
 #include "core/util/vosk_util.h"
+#include "engine/base/log.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/node.h"
@@ -12,6 +13,7 @@
 #include "online/social/facebook_manager.h"
 #include "online/social/fb_login.h"
 #include "platform/social.h"
+#include "platform/stand_in_card.h"
 #include "rooms/shops/purchase_commands.h"
 
 namespace quillo {
@@ -21,6 +23,7 @@ namespace {
 /// In gems, by the number of lives that are missing.
 constexpr int kRefillPrices[Player::kMaxLives + 1] = {0, 10, 12, 15, 20, 25};
 constexpr float kFullFontSize = 60;
+constexpr const char* kFriendsIcon = "ui/icon-friends";
 
 }  // namespace
 
@@ -90,10 +93,33 @@ void LifeShopView::OnConnect() {
 
 void LifeShopView::OnLoginComplete() {
     const bool loggedIn = platform::social().isLoggedIn();
-    if (loggedIn) facebookManager->GetSelfID();
     gButtonConnect->setActive(!loggedIn);
-    gButtonAsk->setActive(loggedIn && amount != 0);
-    gButtonInvite->setActive(loggedIn && amount == 0);
+    gButtonAsk->setActive(false);
+    gButtonInvite->setActive(false);
+    // Until the player's own profile has come, the friends service has not let the player in.
+    if (loggedIn) {
+        facebookManager->GetSelfID(engine::guarded(*this, [this] { OnSelfIDFetched(); }),
+                                   engine::guarded(*this, [this] { OnSelfIDFailed(); }));
+    }
+}
+
+void LifeShopView::OnSelfIDFetched() {
+    if (!FacebookManager::IsLoggedIn()) {
+        engine::log::error("[LifeShopView] The friends service sent the player's profile without an id");
+        OnSelfIDFailed();
+        return;
+    }
+    gButtonAsk->setActive(amount != 0);
+    gButtonInvite->setActive(amount == 0);
+}
+
+void LifeShopView::OnSelfIDFailed() {
+    platform::social().logOut();
+    gButtonConnect->setActive(true);
+    platform::StandInCard::show({.icon = kFriendsIcon,
+                                 .title = "Test login",
+                                 .text = "Facebook could not be reached, so you are not logged in. Try again later.",
+                                 .cancel = "Okay"});
 }
 
 void LifeItemView::inject(engine::Injector& injector) {

@@ -30,6 +30,11 @@ public:
     void OnLoginComplete();
 
 private:
+    /// Shows the buttons of a player who is logged in, once the player's profile has come.
+    void OnSelfIDFetched();
+    /// Logs out again, offers the login once more, and tells the player.
+    void OnSelfIDFailed();
+
     LifePurchaseCommand* lifePurchaseCommand = nullptr;
     FacebookManager* facebookManager = nullptr;
 

@@ -83,7 +83,12 @@ protected:
 };
 
 TEST_F(ElementViews, EveryChargeHasALookOfItsOwnWhichAReusedViewShowsLikeANewOne) {
-    const std::pair<ElementType, std::vector<int>> kinds[] = {
+    struct Kind {
+        ElementType type;
+        std::vector<int> charges;
+        bool oneLook = false;
+    };
+    const Kind kinds[] = {
         {BLOCKER_BUSH, {2, 1, 0}},
         {BLOCKER_STONE, {3, 2, 1, 0}},
         {STONE_ROCK, {4, 3, 2, 1, 0}},
@@ -94,7 +99,8 @@ TEST_F(ElementViews, EveryChargeHasALookOfItsOwnWhichAReusedViewShowsLikeANewOne
         {SPIDER_PLANK, {2, 1, 0}},
         {SPREADING_GRASS, {KnitSide::NONE, KnitSide::TOP, KnitSide::TOP | KnitSide::LEFT}},
         {EGG_NEST, {0, 1, 2, 3}},
-        {CHEST, {1, 0}},
+        // A chest begins asleep, whatever its charge.
+        {CHEST, {1, 0}, true},
         {CLAM, {1, 0}},
         {TORCH, {1, 0}},
         {PAPER_LANTERN_LAMP, {1, 0}},
@@ -106,7 +112,7 @@ TEST_F(ElementViews, EveryChargeHasALookOfItsOwnWhichAReusedViewShowsLikeANewOne
         {SAFEBOX, {1}},
     };
     loadWith("u");
-    for (const auto& [type, charges] : kinds) {
+    for (const auto& [type, charges, oneLook] : kinds) {
         SCOPED_TRACE(toString(type));
         std::set<std::string> looks;
         for (const int charge : charges) {
@@ -121,7 +127,8 @@ TEST_F(ElementViews, EveryChargeHasALookOfItsOwnWhichAReusedViewShowsLikeANewOne
                 return lookOf(view.node());
             };
             const std::string fresh = lookAfterInit();
-            EXPECT_TRUE(looks.insert(fresh).second) << "charge " << charge << " looks like another: " << fresh;
+            EXPECT_TRUE(looks.insert(fresh).second || oneLook)
+                << "charge " << charge << " looks like another: " << fresh;
 
             ElementData worn = data;
             worn.charge = type == SPREADING_GRASS ? KnitSide::TOP | KnitSide::BOTTOM : 0;
@@ -129,6 +136,40 @@ TEST_F(ElementViews, EveryChargeHasALookOfItsOwnWhichAReusedViewShowsLikeANewOne
             driver().wait(0.1);
             EXPECT_EQ(lookAfterInit(), fresh) << "charge " << charge;
         }
+        if (oneLook) EXPECT_EQ(looks.size(), 1u);
+    }
+}
+
+TEST_F(ElementViews, EachHitShowsItsOwnStepAndBurstsOnlyWhereThatIsMeant) {
+    struct Case {
+        const char* code;
+        int hitsBefore;
+        /// Null for what the view showed before the hit.
+        const char* animation;
+        int bursts;
+    };
+    const Case cases[] = {
+        {"n3", 0, nullptr, 0},       {"n3", 1, "stage 1 hit", 1}, {"n3", 2, "stage 2 hit", 1},
+        {"n3", 3, "stage 3 hit", 1}, {"CH1", 0, "Open Eyes", 1},  {"STNDBL4", 0, nullptr, 0},
+        {"STNDBL1", 1, nullptr, 0},  {"SELPLA", 0, nullptr, 0},
+    };
+    const auto burstsPlaying = [] {
+        return std::ranges::count_if(engine::stage().findAll<ElementDestroyView>(),
+                                     [](const ElementDestroyView* burst) { return burst->node().activeInHierarchy(); });
+    };
+    for (const Case& hit : cases) {
+        SCOPED_TRACE(fmt::format("{} after {} hits", hit.code, hit.hitsBefore));
+        loadWith(hit.code);
+        strikeAndSettle(hit.hitsBefore);
+        driver().wait(1.5);
+        const ElementViewAbstract& view = viewOf(subject());
+        const bool rigged = view.node().getInChildren<engine::Skeleton>();
+        const std::string before = rigged ? animationOf(view) : "";
+        const auto playing = burstsPlaying();
+        strike(subject());
+        driver().frames(2);
+        EXPECT_EQ(burstsPlaying() - playing, hit.bursts);
+        if (rigged) EXPECT_EQ(animationOf(view), hit.animation ? hit.animation : before);
     }
 }
 
@@ -177,7 +218,7 @@ TEST_F(ElementViews, EachExitIsReportedAndOverAtItsOwnTime) {
         float goneAfter;
     };
     const Case cases[] = {{"n", 0.1f, 0.1f}, {"LEPERA3", 0, 2},        {"K1", 2, 2},         {"KF3", 1, 1},
-                          {"w", 0, 0.4f},    {"FIFYJA", 0.15f, 0.45f}, {"BUCSHF00000", 1, 1}};
+                          {"w", 0, 1.2f},    {"FIFYJA", 0.15f, 0.45f}, {"BUCSHF00000", 1, 1}};
     for (const Case& exit : cases) {
         SCOPED_TRACE(exit.code);
         quit();
@@ -382,6 +423,27 @@ TEST_F(ElementViews, ADepartingButterflyIsAboveTheBoardButUnderAPopup) {
     driver().frames();
     EXPECT_TRUE(butterfly.activeInHierarchy());
     EXPECT_EQ(butterfly.sortingOrder(), std::nullopt);
+}
+
+TEST_F(ElementViews, AWingedCreatureIsAtFullSizeUntilTheEndOfItsFlight) {
+    for (const char* code : {"LEPERA3", "K1"}) {
+        SCOPED_TRACE(code);
+        quit();
+        start({.board = fmt::format("u u u u / u {} u u{}", code, kFooter)});
+        IElement& element = *grid().getTopElement(kSubject.down());
+        const Token token = element.token();
+        const engine::Node& bird = viewOf(element).node();
+        element.SetElementActive();
+        gridView().ClearElement(token, std::nullopt);
+        const float full = bird.localScale().x;
+        float smallest = full;
+        secondsUntil([&] {
+            if (!gridView().GetElementView(token)) return true;
+            smallest = std::min({smallest, bird.localScale().x, bird.localScale().y});
+            return false;
+        });
+        EXPECT_EQ(smallest, full);
+    }
 }
 
 TEST_F(ElementViews, AReusedBeeKeepsOneTimer) {

@@ -49,6 +49,19 @@ struct LoopbackServer::State {
             response.set_content_provider(reply.body.size(), "application/octet-stream", trickle);
             return;
         }
+        if (reply.delivery == Delivery::Endless) {
+            const auto drip = [this, reply](std::size_t offset, httplib::DataSink& sink) {
+                std::unique_lock lock(mutex);
+                if (!changed.wait_for(lock, kTrickleGap, [this] { return released; })) {
+                    lock.unlock();
+                    return reply.body.empty() || sink.write(&reply.body[offset % reply.body.size()], 1);
+                }
+                sink.done();
+                return true;
+            };
+            response.set_chunked_content_provider("text/plain", drip);
+            return;
+        }
         const auto sendInHalves = [this, reply](std::size_t, std::size_t, httplib::DataSink& sink) {
             const std::size_t half = reply.body.size() / 2;
             sink.write(reply.body.data(), half);

@@ -28,6 +28,7 @@ public:
         CutShort,  ///< announces the whole body, sends half of it and hangs up
         Held,      ///< sends half of the body, and the rest after `release()`
         Trickle,   ///< sends the body in ten pieces, `kTrickleGap` apart
+        Endless,   ///< sends the body again and again, one byte each `kTrickleGap`, until `release()`
     };
 
     static constexpr std::chrono::milliseconds kTrickleGap{300};

@@ -12,13 +12,7 @@ void ElementStoneRockView::describe(engine::Fields& fields) {
 
 void ElementStoneRockView::startFlyingToGoal(GoalAbstractView& goalView, const GoalData& goalData) {
     if (skin) skin->setSprite(defaultSprite);
-    playBurst(psDestroy);
     ElementSpecialView::startFlyingToGoal(goalView, goalData);
-}
-
-void ElementStoneRockView::startDestroying() {
-    playBurst(psDestroy);
-    ElementSpecialView::startDestroying();
 }
 
 }  // namespace quillo

@@ -4,12 +4,11 @@
 
 namespace quillo {
 
-/// A key frozen in ice, which thins with every hit. The bare key flies into the goal.
+/// A key frozen in ice, which thins with every hit, without a burst. The bare key flies into the goal.
 class ElementStoneRockView final : public ElementChargeSkinView {
 public:
     void describe(engine::Fields& fields) override;
     void startFlyingToGoal(GoalAbstractView& goalView, const GoalData& goalData) override;
-    void startDestroying() override;
 
 private:
     engine::SpriteRef defaultSprite;

@@ -1,23 +1,19 @@
 #include "board_view/elements/blockers/element_stone_view.h"
 
+#include <span>
+
 #include "engine/resources/fields.h"
 
 namespace quillo {
 namespace {
 
-struct Stage {
-    std::string_view idle;
-    std::string_view reachedBy;
-};
 /// By charge. A stone of charge 3 shows its rig at rest.
-constexpr Stage kStages[] = {
-    {"stage 3 idle", "stage 2 hit"},
-    {"stage 2 idle", "stage 1 hit"},
-    {"stage 1 idle", "stage 0 hit"},
-};
+constexpr std::string_view kIdle[] = {"stage 3 idle", "stage 2 idle", "stage 1 idle"};
+/// By the charge a hit leaves. The first hit, which leaves 2, shows nothing.
+constexpr std::string_view kReachedBy[] = {"stage 2 hit", "stage 1 hit"};
 
-bool isStage(int charge) {
-    return charge >= 0 && charge < std::ssize(kStages);
+bool isIn(std::span<const std::string_view> byCharge, int charge) {
+    return charge >= 0 && charge < std::ssize(byCharge);
 }
 
 }  // namespace
@@ -29,20 +25,22 @@ void ElementStoneView::describe(engine::Fields& fields) {
 
 void ElementStoneView::init(const ElementData& data) {
     ElementSpecialView::init(data);
-    if (isStage(data.charge)) play(kStages[data.charge].idle);
+    if (isIn(kIdle, data.charge)) play(kIdle[data.charge]);
 }
 
 void ElementStoneView::onChanged(const ElementData& data) {
-    if (isStage(data.charge)) {
-        play(kStages[data.charge].reachedBy);
+    if (skeleton && psStoneDestroy && isIn(kReachedBy, data.charge)) {
+        play(kReachedBy[data.charge]);
         playBurst(psStoneDestroy);
     }
     ElementSpecialView::onChanged(data);
 }
 
 void ElementStoneView::startDestroying() {
-    play("stage 3 hit");
-    playBurst(psStoneDestroy);
+    if (skeleton && psStoneDestroy) {
+        play("stage 3 hit");
+        playBurst(psStoneDestroy);
+    }
     finishDestroyingSoon();
 }
 

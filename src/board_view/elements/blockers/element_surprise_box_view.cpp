@@ -1,13 +1,15 @@
 #include "board_view/elements/blockers/element_surprise_box_view.h"
 
+#include <memory>
+
 #include "board_view/grid_view.h"
 #include "engine/resources/fields.h"
+#include "engine/skeleton/skeleton.h"
 
 namespace quillo {
 namespace {
 
 constexpr float kBurstAt = 0.7f;
-constexpr float kFadeSeconds = 0.1f;
 
 }  // namespace
 
@@ -24,8 +26,10 @@ bool ElementSurpriseBoxView::Remove() {
 
 engine::Routine ElementSurpriseBoxView::burstOpen() {
     co_await playPast("hit", kBurstAt);
-    playBurst(psSurpriseBoxDestroy);
-    co_await engine::seconds(kFadeSeconds);
+    // The open box stays for as long as its confetti flies.
+    const auto over = std::make_shared<bool>(false);
+    if (playBurst(psSurpriseBoxDestroy, [over] { *over = true; })) co_await engine::until([over] { return *over; });
+    if (skeleton) skeleton->clearTracks();
     gridView->DeleteElement(this);
 }
 

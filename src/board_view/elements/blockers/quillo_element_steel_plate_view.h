@@ -4,14 +4,7 @@
 
 namespace quillo {
 
-/// A steel plate, which only a booster breaks.
-class QuilloElementSteelPlateView final : public ElementSpecialView {
-public:
-    void describe(engine::Fields& fields) override;
-    void startDestroying() override;
-
-private:
-    engine::TemplateRef psDestroy;
-};
+/// A steel plate, which only a booster breaks. It goes at once, without a burst.
+class QuilloElementSteelPlateView final : public ElementSpecialView {};
 
 }  // namespace quillo

@@ -1,6 +1,7 @@
 #include "board_view/elements/containers/element_chest_view.h"
 
 #include "engine/resources/fields.h"
+#include "engine/skeleton/skeleton.h"
 #include "match/hud/goal_abstract_view.h"
 
 namespace quillo {
@@ -18,12 +19,8 @@ void ElementChestView::describe(engine::Fields& fields) {
     fields.field("psHit", psHit);
 }
 
-void ElementChestView::init(const ElementData& data) {
-    ElementSpecialView::init(data);
-    if (data.charge == kAwake) play("Open Eyes");
-}
-
 void ElementChestView::onChanged(const ElementData& data) {
+    if (skeleton) skeleton->clearTracks();
     if (data.charge == kAwake) {
         play("Open Eyes");
     } else {

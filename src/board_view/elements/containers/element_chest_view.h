@@ -4,11 +4,11 @@
 
 namespace quillo {
 
-/// A chest. One hit wakes it; the next opens it, and a gem rises and flies into the goal.
+/// A chest. One hit wakes it; the next opens it, and a gem rises and flies into the goal. A new view shows it asleep,
+/// whatever its charge.
 class ElementChestView final : public ElementSpecialView {
 public:
     void describe(engine::Fields& fields) override;
-    void init(const ElementData& data) override;
     void onChanged(const ElementData& data) override;
     void startFlyingToGoal(GoalAbstractView& goalView, const GoalData& goalData) override;
 

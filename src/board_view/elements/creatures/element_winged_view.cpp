@@ -12,7 +12,6 @@ namespace {
 constexpr float kSway = 0.15f;
 constexpr float kRise = 0.2f;
 constexpr float kLegSeconds = 0.5f;
-constexpr float kVanishSeconds = 0.3f;
 
 struct Leg {
     Vec2 share;
@@ -39,13 +38,16 @@ void ElementWingedView::flyOff(std::string_view animation, engine::Callback then
         flight.append(tween::moveLocalX(node(), point.x, kLegSeconds).ease(leg.easeX))
             .join(tween::moveLocalY(node(), point.y, kLegSeconds).ease(leg.easeY));
     }
-    flight.insert(flight.duration() - kVanishSeconds, tween::scale(node(), 0, kVanishSeconds).ease(Ease::InBack))
+    flight
         .onUpdate([this] {
             // The flight can outlast the level, and must not cross the popup that ends it.
             const auto& shroud = QuilloShroudView::instance;
             if (shroud && shroud->GetVisible()) node().setSortingOrder(std::nullopt);
         })
-        .onComplete(std::move(then));
+        .onComplete([this, then = std::move(then)] {
+            node().setSortingOrder(std::nullopt);
+            then();
+        });
 }
 
 }  // namespace quillo

@@ -10,6 +10,7 @@ namespace {
 constexpr const char* kColorSuffixes[] = {"", "_RED", "_YELLOW", "_ORANGE", "_PURPLE", "_GREEN", "_BLUE"};
 constexpr int kColorCount = std::size(kColorSuffixes);
 constexpr int kHighestCharge = 5;
+constexpr std::string_view kFolder = "texture/Sprites/";
 
 }  // namespace
 
@@ -17,7 +18,7 @@ void ElementSpriteProvider::OnPostConstruct() {
     for (const auto& [typeName, type] : kElementTypes) {
         for (int index = 0; index < kColorCount; ++index) {
             const auto color = static_cast<ElementColor>(index);
-            const std::string name = std::string(typeName) + kColorSuffixes[index];
+            const std::string name = spritePath(type, color);
             bool charged = false;
             for (int charge = 0; charge <= kHighestCharge; ++charge) {
                 charged |= loadSprite(getSpriteKey(type, color, charge), name + "_" + std::to_string(charge));
@@ -27,12 +28,16 @@ void ElementSpriteProvider::OnPostConstruct() {
     }
 }
 
-bool ElementSpriteProvider::loadSprite(int key, const std::string& name) {
+bool ElementSpriteProvider::loadSprite(int key, const std::string& path) {
     if (spriteMap.contains(key)) return true;
-    std::string path = "texture/Sprites/" + name;
     if (!engine::resources().findSprite(path)) return false;
-    spriteMap[key].path = std::move(path);
+    spriteMap[key].path = path;
     return true;
+}
+
+std::string ElementSpriteProvider::spritePath(ElementType type, ElementColor color) {
+    const auto index = static_cast<std::size_t>(color);
+    return std::string(kFolder).append(toString(type)).append(index < kColorCount ? kColorSuffixes[index] : "");
 }
 
 int ElementSpriteProvider::getSpriteKey(ElementType type, ElementColor color, int charge) {

@@ -27,6 +27,8 @@ public:
     engine::SpriteRef fetch(ElementType type, ElementColor color, int charge) const;
 
     static int getSpriteKey(ElementType type, ElementColor color, int charge);
+    /// The path of the picture of a kind in a colour, without the charge: "texture/Sprites/KAKAPO_FEATHER_RED".
+    static std::string spritePath(ElementType type, ElementColor color);
 
 private:
     /// A picture's path, and the picture while something holds it.
@@ -35,7 +37,7 @@ private:
         mutable std::weak_ptr<const engine::Sprite> shown;
     };
 
-    bool loadSprite(int key, const std::string& name);
+    bool loadSprite(int key, const std::string& path);
 
     std::unordered_map<int, Entry> spriteMap;
 };

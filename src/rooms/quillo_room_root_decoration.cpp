@@ -186,7 +186,7 @@ void QuilloRoomRoot::purchase(QuilloRoomStuffView& view) {
 
     view.SetPurchased(true);
     if (price > 0) {
-        (player->*(IsBonusRoom() ? &Player::SetBeanAmount : &Player::SetCoins))(balance - price);
+        (player->*(IsBonusRoom() ? &Player::AddBeans : &Player::AddCoins))(-std::int64_t{price});
         if (!view.IsStarStuff()) SetPlayerStuffCount(currRoom->name, ++PurchasedStuffCount);
     }
     if (currRoom->GetRoomNumber() == 1 && followsFirstItem(view)) {

@@ -225,8 +225,8 @@ void QuilloRoomRoot::ShowSPPopup() {
 }
 
 void QuilloRoomRoot::addRateReward() {
-    player->SetCoins(player->Coins() + kRateRewardCoins);
-    player->SetGems(player->Gems() + kRateRewardGems);
+    player->AddCoins(kRateRewardCoins);
+    player->AddGems(kRateRewardGems);
 }
 
 void QuilloRoomRoot::setRated() {

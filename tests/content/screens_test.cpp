@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -9,6 +10,7 @@
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
 #include "core/popups/popup_kinds.h"
+#include "engine/scene/canvas.h"
 #include "engine/ui/label.h"
 #include "match/tutorial/tutorial_script.h"
 #include "match/tutorial/tutorial_view.h"
@@ -22,9 +24,9 @@
 namespace quillo {
 namespace {
 
-/// A text is too small to read once it has shrunk below both of these: canvas units, and a share of its authored size.
-constexpr float kReadableSize = 34;
-constexpr float kReadableShare = 0.75f;
+/// Pixels to the em at 1280x720 below which a text is too small to read: a Chinese character is then about 14 pixels
+/// high. It is where labels stop shrinking and take a second line, unless a scale above them makes them smaller.
+constexpr float kReadablePixels = 15;
 
 /// Tours the game in one language. A missing translation is a warning, and so fails the test. If QUILLO_SHOTS names a
 /// folder, a picture of each screen is left there.
@@ -35,8 +37,12 @@ protected:
     static void expectReadable(const engine::Label& label) {
         const engine::TextLayout& layout = label.layout();
         EXPECT_TRUE(layout.fits) << label.text();
-        EXPECT_GE(layout.fontSize, std::min(kReadableSize, kReadableShare * label.style().fontSize))
-            << label.node().path() << ": " << label.text();
+        const engine::Affine toScreen = engine::camera().worldToScreen() * label.node().worldTransform();
+        const float pixels = layout.fontSize * std::sqrt(std::abs(engine::cross(toScreen.x, toScreen.y)));
+        if (pixels == 0) return;  // scaled to nothing, as before an animation starts
+        EXPECT_GE(pixels, kReadablePixels)
+            << GetParam() << ", " << label.node().path() << ": \"" << label.text() << "\" is " << pixels
+            << " pixels high at " << engine::camera().screenSize.x << "x" << engine::camera().screenSize.y;
     }
 
     /// Apart from names and multipliers, no language but English is written in Latin letters.

@@ -1,6 +1,11 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+#include <limits>
+#include <tuple>
+
+#include "core/util/saturated.h"
 #include "platform/calendar.h"
 #include "support/core/core_test.h"
 #include "support/core/watcher.h"
@@ -213,6 +218,111 @@ TEST_F(PlayerTest, GemsAndBoostersAreAnnounced) {
     player.SetBeanAmount(6);
     player.SetLives(2);
     EXPECT_EQ(balances.notices, 3);
+}
+
+constexpr int kLargest = std::numeric_limits<int>::max();
+
+TEST_F(PlayerTest, EveryAddStopsAtZeroAndAtTheLargestInt) {
+    using Add = std::function<void(Player&, std::int64_t)>;
+    const auto booster = [](void (Player::*add)(BoosterType, int)) {
+        return [add](Player& player, std::int64_t amount) { (player.*add)(BoosterType::HUMMER, saturated(amount)); };
+    };
+    const struct {
+        const char* key;
+        Add add;
+    } kBalances[] = {
+        {"Gem", &Player::AddGems},
+        {"CoinAmount", &Player::AddCoins},
+        {"BeanAmount", &Player::AddBeans},
+        {"BoosterHUMMER", booster(&Player::AddBoosterAsset)},
+        {"BoosterHUMMER", booster(&Player::IncreaseBoosterAsset)},
+    };
+    const struct {
+        int before;
+        std::int64_t added;
+        int after;
+    } kSums[] = {
+        {kLargest, 1, kLargest},
+        {kLargest, kLargest, kLargest},
+        {kLargest - 5, 200, kLargest},
+        {kLargest, std::numeric_limits<std::int64_t>::max(), kLargest},
+        {40, -30, 10},
+        {0, -1, 0},
+        {3, -kLargest, 0},
+        {kLargest, std::numeric_limits<std::int64_t>::min(), 0},
+        {7, 0, 7},
+    };
+    for (const auto& [key, add] : kBalances) {
+        for (const auto& [before, added, after] : kSums) {
+            SCOPED_TRACE(testing::Message() << key << ": " << before << " + " << added);
+            prefs().setInt(key, before);
+            add(load(), added);
+            EXPECT_EQ(prefs().getInt(key), after);
+        }
+    }
+    // Lives stop at a full set as well.
+    for (const auto& [before, added, after] : {std::tuple{kLargest, 1, 5}, {2, kLargest, 5}, {0, -kLargest, 0}}) {
+        loadWith(before, 0min).AddLife(added);
+        EXPECT_EQ(prefs().getInt("Life"), after) << before << " + " << added;
+    }
+    EXPECT_THAT(logged.problems, testing::IsEmpty());
+}
+
+TEST_F(PlayerTest, ABoosterUsedUpWithNoneLeftStaysAtZero) {
+    Player& player = load();
+    player.DecreaseBoosterAsset(BoosterType::BOWL);
+    EXPECT_EQ(prefs().getInt("BoosterBOWL", -99), 0);
+}
+
+TEST_F(PlayerTest, ABalanceSavedBelowZeroIsLoggedWithItsKeyAndReadsAsZero) {
+    using enum BoosterType;
+    const struct {
+        const char* key;
+        std::function<int(const Player&)> read;
+    } kBalances[] = {
+        {"Gem", &Player::Gems},
+        {"CoinAmount", &Player::Coins},
+        {"BeanAmount", &Player::BeanAmount},
+        {"Life", &Player::Lives},
+        {"BoosterBRUSH", [](const Player& player) { return player.GetBoosterAsset(BRUSH); }},
+        {"BoosterPRE_LEVEL_EXTRA_MOVES",
+         [](const Player& player) { return player.GetBoosterAsset(PRE_LEVEL_EXTRA_MOVES); }},
+    };
+    for (const auto& [key, read] : kBalances) {
+        SCOPED_TRACE(key);
+        prefs().setInt(key, -5);
+        // With a refill under way, lives are read from the save.
+        prefs().setString("LifeLastIncreasedTime", platform::encodeDate(clock.now()));
+        const Player& player = load();
+        EXPECT_EQ(read(player), 0);
+        EXPECT_EQ(read(player), 0);
+        EXPECT_THAT(std::exchange(logged.problems, {}),
+                    testing::ElementsAre(
+                        testing::AllOf(testing::HasSubstr(fmt::format("\"{}\"", key)), testing::HasSubstr("-5"))));
+        prefs().setInt(key, 2);
+    }
+}
+
+TEST_F(PlayerTest, ABalanceSetBelowZeroIsLoggedWithItsKeyAndStoredAsZero) {
+    Player& player = load();
+    auto& gems = container->get<PlayerGems>();
+    const struct {
+        const char* key;
+        std::function<void()> set;
+    } kBalances[] = {
+        {"Gem", [&] { player.SetGems(-1); }},
+        {"CoinAmount", [&] { player.SetCoins(-2); }},
+        {"BeanAmount", [&] { player.SetBeanAmount(-3); }},
+        {"Life", [&] { player.SetLives(-4); }},
+        {"BoosterBOWL", [&] { player.SetBoosterAsset(BoosterType::BOWL, -5); }},
+    };
+    for (const auto& [key, set] : kBalances) {
+        set();
+        EXPECT_EQ(prefs().getInt(key, -99), 0) << key;
+        EXPECT_THAT(std::exchange(logged.problems, {}), testing::ElementsAre(testing::HasSubstr(key)));
+    }
+    EXPECT_EQ(gems.GetAmount(), 0);
+    EXPECT_EQ(player.Lives(), 0);
 }
 
 TEST_F(PlayerTest, AdvertGemsRenewOnANewDay) {

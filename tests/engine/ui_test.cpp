@@ -247,6 +247,30 @@ TEST_F(Ui, SiblingButtonsShowTheirCaptionsAtOneSize) {
     EXPECT_LT(sizeOf("a"), 56) << "a button added";
 }
 
+TEST_F(Ui, ACaptionTakesASecondLineBeforeItAndItsSiblingsShrinkBelowTheReadableSize) {
+    // A column of side buttons, whose captions have room for one line only.
+    show(R"({"name": "column", "children": [
+              {"name": "gift", "size": [190, 190], "Button": {}, "children": [
+                {"size": [220, 44], "Label": {"text": "毎日の贈り物", "fontSize": 34, "wrap": false}}]},
+              {"name": "offer", "size": [190, 190], "Button": {}, "children": [
+                {"size": [220, 44], "Label": {"text": "72時間 00分 57秒", "fontSize": 34, "wrap": false}}]}]},
+            {"name": "word", "size": [120, 44], "Label": {"text": "Unbreakable", "fontSize": 34}})");
+    const auto layoutOf = [&](const std::string& name) -> const TextLayout& {
+        return canvas->findBelow(name)->getInChildren<Label>()->layout();
+    };
+    const TextLayout& offer = layoutOf("offer");
+    EXPECT_EQ(offer.fontSize, kReadableFontSize);
+    EXPECT_EQ(offer.glyphs.back().line, 1);
+    EXPECT_TRUE(offer.fits);
+    const TextLayout& gift = layoutOf("gift");
+    EXPECT_EQ(gift.fontSize, kReadableFontSize) << "at the size of its sibling, which took two lines";
+    EXPECT_EQ(gift.glyphs.back().line, 0);
+    // A word that cannot break still shrinks, as it must.
+    EXPECT_LT(layoutOf("word").fontSize, kReadableFontSize);
+    EXPECT_TRUE(layoutOf("word").fits);
+    EXPECT_EQ(layoutOf("word").glyphs.back().line, 0);
+}
+
 TEST_F(Ui, SpritesOfOneAtlasShareABatch) {
     show(R"({"Image": {"sprite": "fx/glow"}}, {"Image": {"sprite": "fx/star", "additive": true}},
             {"position": [9000, 0], "Image": {"sprite": "ui/panel"}}, {"Image": {"sprite": "fx/ring"}})");

@@ -1,4 +1,3 @@
-#include "core/player/player.h"
 #include "drive/driver.h"
 #include "engine/inject/context.h"
 #include "engine/render/picture.h"
@@ -10,6 +9,7 @@
 #include "online/social/facebook_manager.h"
 #include "online/social/fb_login.h"
 #include "platform/calendar.h"
+#include "platform/preferences.h"
 #include "support/engine/small_png.h"
 #include "support/platform/loopback_server.h"
 
@@ -71,8 +71,10 @@ public:
         driver.frames(3);
         server.forgetRequests();
 
-        const Player& player = bound<Player>();
-        if (player.Gems() < 0 || player.Coins() < 0) throw std::logic_error("a balance is negative");
+        // The player reads a balance below 0 as 0, so the save itself is what shows one.
+        for (const char* key : {"Gem", "CoinAmount"}) {
+            if (platform::prefs().getInt(key) < 0) throw std::logic_error("a balance is negative");
+        }
         return FacebookManager::IsLoggedIn();
     }
 

@@ -179,6 +179,41 @@ TEST_F(Hud, AHandBoosterIsPickedUsedAndPaidForWithoutAMove) {
     EXPECT_THAT(screen::popups(), ElementsAre("NEW_BOOSTER_SHOP"));
 }
 
+TEST_F(Hud, TheGemMeterOfAShopOpenInALevelLeavesTheMovesInSight) {
+    // What a node and everything in it cover on the screen.
+    const auto screenBox = [](const engine::Node& node) {
+        const engine::Affine toScreen = engine::camera().worldToScreen();
+        engine::Rect box = (toScreen * node.worldTransform()).bounds(node.rect());
+        const auto grow = [&](const auto& self, const engine::Node& parent) -> void {
+            for (int i = 0; i < parent.childCount(); ++i) {
+                const engine::Node& child = parent.child(i);
+                if (!child.activeSelf()) continue;
+                const engine::Rect part = (toScreen * child.worldTransform()).bounds(child.rect());
+                box = {{std::min(box.min.x, part.min.x), std::min(box.min.y, part.min.y)},
+                       {std::max(box.max.x, part.max.x), std::max(box.max.y, part.max.y)}};
+                self(self, child);
+            }
+        };
+        grow(grow, node);
+        return box;
+    };
+    start({.board = kBoard, .goals = {{"ELEMENT_COCOS", 2}}});
+    const engine::Rect moves = screenBox(*engine::stage().findNode("Moves"));
+    using enum PopupType;
+    for (const PopupType type : {NEW_BOOSTER_SHOP, PRE_BOOSTER_SHOP, LIFE_SHOP}) {
+        SCOPED_TRACE(toString(type));
+        bound<PopupCommand>().Open(
+            type, {.booster = type == PRE_BOOSTER_SHOP ? BoosterType::PRE_LEVEL_EXTRA_MOVES : BoosterType::HUMMER});
+        run("settle");
+        const engine::Node* meter = PopupCommand::GetPopupParent()->findBelow("Balance");
+        ASSERT_TRUE(meter);
+        EXPECT_TRUE(screenBox(*meter).intersection(moves).empty())
+            << "the meter is at " << screenBox(*meter).min.x << ", " << screenBox(*meter).min.y;
+        bound<PopupDismissCommand>().Execute(true);
+        run("settle");
+    }
+}
+
 TEST_F(Hud, EachKindOfTutorialStepEndsInItsOwnWay) {
     start({kBoard});
     auto& views = bound<MatchViewInterface>();

@@ -80,6 +80,13 @@ TEST_F(CloudTest, AppliesTheCloudCopyOnlyWhenThePlayerChoosesIt) {
     EXPECT_EQ(player().GetLastCompleteRoom(), 3);
 }
 
+TEST_F(CloudTest, CoinsBelowZeroInACloudCopyAreLoggedWithTheirKeyAndTakenAsZero) {
+    cloud().LoadGameState({.level = 3, .room = 1, .coinsAmount = -5, .beansAmount = 4}, {});
+    EXPECT_EQ(player().Coins(), 0);
+    EXPECT_EQ(player().BeanAmount(), 4);
+    EXPECT_EQ(expectProblem("\"CoinAmount\" cannot be -5"), 1);
+}
+
 TEST_F(CloudTest, SavesOnLeavingOnlyWithBackgroundSync) {
     EXPECT_EQ(engine::stage().findAll<QuilloFirebase>().size(), 1u);
     engine::Engine::current().focusChanged(false);

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "core/player/player_subjects.h"
 #include "core/services/stats_manager.h"
 #include "engine/ui/label.h"
 #include "online/online_test.h"
@@ -190,8 +191,7 @@ TEST_F(GameServerTest, ChangesNothingForABadReply) {
          [&] { return outcomeOf(&DatabaseManager::LoadSelfData); },
          sound,
          {"", "<html>\xff", sound.substr(0, 50), sound.substr(0, sound.size() - 1),
-          "id;7;8;1;2;3;4;5;9;six;9;9;2026-01-01 00:00:00", "id;7;-8;1;2;3;4;5;9;6;9;9;2026-01-01 00:00:00",
-          "id;7;99999999999;1;2;3;4;5;9;6;9;9;2026-01-01 00:00:00"}},
+          "id;7;8;1;2;3;4;5;9;six;9;9;2026-01-01 00:00:00", "id;7;99999999999;1;2;3;4;5;9;6;9;9;2026-01-01 00:00:00"}},
         {"/LoadLevelScore/",
          [&] { return outcomeOf(&DatabaseManager::LoadSelfLevelScore); },
          "1;500;3",
@@ -220,6 +220,88 @@ TEST_F(GameServerTest, ChangesNothingForABadReply) {
         check({.body = body, .delivery = Delivery::Held}, "failed");
         check({body + std::string(2 << 20, ' ')}, "failed");
     }
+}
+
+TEST_F(GameServerTest, ABalanceBelowZeroInAServerCopyIsLoggedWithItsKeyAndTakenAsZero) {
+    EXPECT_TRUE(database().UpdateSelfLocalData("id;-7;-8;1;-2;3;4;5;99;6;99;99;2026-01-01 00:00:00"));
+    EXPECT_EQ(economy(), "0 0 1 0 3 4 5 6");
+    for (const char* key :
+         {"\"Gem\" cannot be -7", "\"CoinAmount\" cannot be -8", "\"BoosterPRE_LEVEL_STRIPE_BOMBS\""}) {
+        EXPECT_EQ(expectProblem(key), 1) << key;
+    }
+    EXPECT_EQ(bound<PlayerGems>().GetAmount(), 0);
+}
+
+TEST_F(GameServerTest, TheLargestBalancesOfAServerCopyAreTakenAndStayThere) {
+    EXPECT_TRUE(
+        database().UpdateSelfLocalData("id;2147483647;2147483647;2147483647;0;0;0;0;0;0;0;0;2026-01-01 00:00:00"));
+    EXPECT_EQ(economy(), "2147483647 2147483647 2147483647 0 0 0 0 0");
+    server.reply("/LoadServerCommands/", {"1;addfunds;5;2;addfunds;2147483647"});
+    EXPECT_EQ(outcomeOf(&DatabaseManager::LoadServerCommands), "done");
+    server.reply("/aaa/", {"rf;25"});
+    EXPECT_EQ(outcomeOf(&RefoundManager::checkRefunds), "done");
+    EXPECT_EQ(player().Gems(), 2147483647);
+}
+
+TEST_F(GameServerTest, ASavedTimeThatIsNoTimeIsLoggedByItsKeyAndCountsAsNone) {
+    logIn();
+    for (const char* saved : {"garbage", ""}) {
+        SCOPED_TRACE(saved);
+        player().SetCoins(1000);
+        platform::prefs().deleteKey("ServerCopyTakenTime");
+        platform::prefs().setString("DataLastSavedTime", saved);
+        server.reply("/LoadSelfData/", {selfData("2026-01-01 00:00:00")});
+        EXPECT_EQ(outcomeOf(&DatabaseManager::LoadSelfData), "done");
+        EXPECT_EQ(player().Coins(), 8000);
+        EXPECT_EQ(expectProblem(fmt::format("The saved \"DataLastSavedTime\" is \"{}\"", saved)), 1);
+    }
+    EXPECT_FALSE(logged.contains("[Server]"));
+}
+
+TEST_F(GameServerTest, ATakenTimeLaterThanTheServersOwnIsLoggedAndSetAside) {
+    logIn();
+    const struct {
+        const char* taken;
+        const char* serverDate;  ///< of the reply, if it has one
+        bool takesTheCopy;
+    } kCases[] = {
+        {"9999-12-31 23:59:59", nullptr, true},
+        {"9999-12-31 23:59:59", "Wed, 01 Apr 2026 00:00:00 GMT", true},
+        {"2026-03-01 00:00:00", nullptr, true},  // with no date, the copy's time is all that is known of the server's
+        {"2026-03-01 00:00:00", "Wed, 01 Apr 2026 00:00:00 GMT", false},  // the server went back to an older copy
+        {"2026-01-01 00:00:00", nullptr, false},                          // this very copy was taken
+        {"garbage", nullptr, true},
+    };
+    for (const auto& [taken, serverDate, takesTheCopy] : kCases) {
+        SCOPED_TRACE(testing::Message() << taken << ", " << (serverDate ? serverDate : "no date"));
+        const std::string problem =
+            std::string("The saved \"ServerCopyTakenTime\" is ") + (taken[0] == 'g' ? "\"" : "") + taken;
+        const int problemsBefore = expectProblem(problem);
+        player().SetCoins(1000);
+        platform::prefs().setString("DataLastSavedTime", "2025-01-01 00:00:00");
+        platform::prefs().setString("ServerCopyTakenTime", taken);
+        LoopbackServer::Reply reply{selfData("2026-01-01 00:00:00")};
+        if (serverDate) reply.headers.push_back({"Date", serverDate});
+        server.reply("/LoadSelfData/", reply);
+        EXPECT_EQ(outcomeOf(&DatabaseManager::LoadSelfData), "done");
+        EXPECT_EQ(player().Coins(), takesTheCopy ? 8000 : 1000);
+        EXPECT_EQ(expectProblem(problem) - problemsBefore, takesTheCopy ? 1 : 0);
+        EXPECT_EQ(platform::prefs().getString("ServerCopyTakenTime"),
+                  takesTheCopy ? "2026-01-01 00:00:00" : std::string(taken));
+    }
+
+    // Once it is set aside, later copies are taken again, and each only once.
+    platform::prefs().setString("DataLastSavedTime", "2025-01-01 00:00:00");
+    platform::prefs().setString("ServerCopyTakenTime", "9999-12-31 23:59:59");
+    for (const char* copy : {"2026-01-01 00:00:00", "2027-01-01 00:00:00"}) {
+        server.reply("/LoadSelfData/", {selfData(copy)});
+        EXPECT_EQ(outcomeOf(&DatabaseManager::LoadSelfData), "done");
+        EXPECT_EQ(player().Coins(), 8000) << copy;
+        player().SetCoins(9073);
+        database().SaveSelfData();
+    }
+    revisitRoom();
+    EXPECT_EQ(player().Coins(), 9073);
 }
 
 TEST_F(GameServerTest, DropsALoadWhoseSceneHasGone) {

@@ -24,13 +24,13 @@ const char* const kFixture = R"({
   "reward": {"gems": 10},
   "items": [
     {"piece": "floor-wood"}, {"piece": "wall-classic"},
-    {"piece": "sofa", "at": [0, 22]}, {"piece": "armchair", "at": [-150, 100], "turn": 20},
+    {"piece": "sofa", "at": [0, 22]}, {"piece": "armchair", "at": [-165, 40], "turn": 20},
     {"piece": "chair", "at": [170, 90]}, {"piece": "pouf", "at": [-70, 150]},
     {"piece": "plant", "at": [-200, 10]}, {"piece": "bookcase", "at": [200, 0]},
-    {"piece": "coffee-table", "at": [40, 130]}, {"piece": "rug", "at": [0, 110]},
+    {"piece": "coffee-table", "at": [40, 105]}, {"piece": "rug", "at": [0, 100], "scale": 0.6},
     {"piece": "floor-lamp", "at": [130, 10]}
   ],
-  "star": {"piece": "basket", "at": [-110, 60], "order": 9}
+  "star": {"piece": "basket", "at": [-95, 100], "order": 9}
 })";
 
 struct Fixture {
@@ -61,35 +61,50 @@ Item& itemNamed(Room& room, std::string_view name) {
     return *std::ranges::find(room.items, name, [](const Item& item) { return item.design->name; });
 }
 
-TEST(RoomCheck, PassesRoomsThatKeepClearAndShareNoPieceWithTwoOthers) {
-    const Fixture first("6"), second("7");
-    EXPECT_THAT(check({&first, &second}), IsEmpty());
+TEST(RoomCheck, PassesARoomThatKeepsClear) {
+    const Fixture room("6");
+    EXPECT_THAT(check({&room}), IsEmpty());
 }
 
-TEST(RoomCheck, NamesAPieceThatStandsInMoreThanTwoRooms) {
-    // The third room swaps its armchair for a rocking chair, so only the armchair stays in two rooms, and its
-    // bookcase stands under a sheet in place of cartons.
-    const Fixture first("6"), second("7"), third("br2", R"({"op": "replace", "path": "/items/3/piece",
-                                                            "value": "rocking-chair"},
-                                                           {"op": "add", "path": "/items/7/before",
-                                                            "value": "dust-sheet"})");
-    const std::vector<std::string> problems = check({&first, &second, &third});
-    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"sofa\" stands in 3 rooms, more than 2: 6, 7, br2")));
-    EXPECT_THAT(problems, Not(Contains(HasSubstr("\"armchair\""))));
+TEST(RoomCheck, NamesAPieceOrShellInTwoRoomsUnlessItIsStillListed) {
+    // The second room swaps its armchair for a rocking chair, and its bookcase stands under a sheet in place of
+    // cartons; the third has a shell of its own.
+    const Fixture first("6"), second("7", R"({"op": "replace", "path": "/items/3/piece", "value": "rocking-chair"},
+                                           {"op": "add", "path": "/items/7/before", "value": "dust-sheet"})"),
+        third("br2", R"({"op": "replace", "path": "/shell", "value": "beams"},
+                         {"op": "add", "path": "/items/7/before", "value": "dust-sheet"})");
+    std::vector<std::string> problems = check({&first, &second});
+    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"sofa\" stands in 2 rooms: 6, 7")));
+    EXPECT_THAT(problems, Contains(HasSubstr("the shell \"shell-plain\" stands in 2 rooms: 6, 7")));
     EXPECT_THAT(problems, Not(Contains(HasSubstr("\"rocking-chair\""))));
     // What stands there until an item is bought counts too, whichever item it is for.
-    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"dust-sheet\" stands in 3 rooms")));
+    problems = check({&second, &third});
+    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"dust-sheet\" stands in 2 rooms: 7, br2")));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("shell"))));
     EXPECT_THAT(problems, Not(Contains(HasSubstr("\"cartons\""))));
+
+    // A listed sharing passes while it keeps to its rooms; a line that is no longer needed is named.
+    const std::vector<Room> rooms{first.room(), second.room(), third.room()};
+    const StillShared listed{{"sofa", {"6", "7", "br2"}}, {"shell-plain", {"6", "7"}}};
+    problems = texts(checkRooms(rooms, {}, listed));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("\"sofa\""))));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("\"shell-plain\""))));
+    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"armchair\" stands in 2 rooms: 6, br2")));
+    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"dust-sheet\" stands in 3 rooms")));
+    const StillShared stale{{"armchair", {"6", "7"}}};
+    EXPECT_THAT(texts(checkRooms({&rooms[0], 2}, {}, stale)),
+                Contains(HasSubstr("the piece \"armchair\" is listed as shared by 6, 7, and is in 6 now")));
 }
 
-TEST(RoomCheck, NamesAnItemInABottomCornerInAnyState) {
+TEST(RoomCheck, NamesAnItemInABottomCornerInAnyStateAtAnyShape) {
     const std::pair<std::string, std::vector<const char*>> cases[] = {
         // The chair in all its states, its broken stand-in too.
-        {R"({"op": "replace", "path": "/items/4/at", "value": [-210, 180]})",
-         {"\"Chair\" reaches into the bottom-left corner shabby",
-          "\"Chair\" reaches into the bottom-left corner in its third variant"}},
-        {R"({"op": "replace", "path": "/items/10/at", "value": [215, 200]})",
-         {"\"Floor Lamp\" reaches into the bottom-right corner in its first variant"}},
+        {R"({"op": "replace", "path": "/items/4/at", "value": [-150, 215]})",
+         {"\"Chair\" reaches into the bottom-left corner at 4:3 shabby",
+          "\"Chair\" reaches into the bottom-left corner at 4:3 in its third variant"}},
+        // Clear of a 16:9 window's corner, but under the play button of a 4:3 one.
+        {R"({"op": "replace", "path": "/items/10/at", "value": [150, 200]})",
+         {"\"Floor Lamp\" reaches into the bottom-right corner at 4:3 in its first variant"}},
     };
     for (const auto& [patch, faults] : cases) {
         const Fixture fixture("6", patch);
@@ -101,22 +116,46 @@ TEST(RoomCheck, NamesAnItemInABottomCornerInAnyState) {
     EXPECT_THAT(check({&plain}), Not(Contains(AllOf(HasSubstr("corner"), HasSubstr("\"Floor\"")))));
 }
 
-TEST(RoomCheck, NamesMarkersAndPriceTagsTooNearEachOtherOrTheHud) {
+TEST(RoomCheck, NamesWallsThatLeaveTheWidestWindowBareAndItemsPastTheNarrowest) {
+    const Fixture fixture("6");
+    Room room = fixture.room();
+    // A plant that stands out past the left side of a 4:3 window.
+    for (Polygon& solid : itemNamed(room, "Potted Plant").variants[2].solids) {
+        for (Point& point : solid) point.x -= 300;
+    }
+    // Walls drawn only for a 16:9 window.
+    itemNamed(room, "Wall").variants[1].bounds = kCanvas;
+    const std::vector<std::string> problems = texts(checkRooms({&room, 1}));
+    EXPECT_THAT(problems, Contains(HasSubstr("6.json: \"Wall\" leaves the edges of a 21:9 window bare "
+                                             "in its second variant, reaching only from 0 to 2560 of -400 to 2960")));
+    EXPECT_THAT(
+        problems,
+        Contains(HasSubstr("6.json: \"Potted Plant\" reaches past the side of a 4:3 window in its third variant")));
+    EXPECT_THAT(problems, Not(Contains(HasSubstr("in its first variant, reaching"))));
+}
+
+TEST(RoomCheck, NamesMarkersAndPriceTagsTooNearEachOtherOrTheHudAtAnyShape) {
     const Fixture fixture("6");
     Room room = fixture.room();
     Item& sofa = itemNamed(room, "Sofa");
     Item& chair = itemNamed(room, "Chair");
     chair.marker = sofa.marker - Point(0, kMarkerSize.y + 12);
     Item& pouf = itemNamed(room, "Pouf");
-    pouf.marker = {247 + 30 + kMarkerSize.x / 2, 700};
+    pouf.marker = {2313 - 320 - 30 - kMarkerSize.x / 2, 900};
     Item& lamp = itemNamed(room, "Floor Lamp");
-    lamp.priceTag = {2313 - 10 - kTagSize.x / 2, 600};
+    lamp.priceTag = {2313 - 320 - 10 - kTagSize.x / 2, 600};
+    // Clear of the buttons of a 16:9 window, but not of those of a 4:3 one, which stand 320 further in.
+    Item& basket = itemNamed(room, "Basket");
+    basket.marker = {247 + 100 + kMarkerSize.x / 2, 500};
     const std::vector<std::string> problems = texts(checkRooms({&room, 1}));
     EXPECT_THAT(problems, Contains(HasSubstr("6.json: the markers of \"Sofa\" and \"Chair\" stand 12 apart")));
-    EXPECT_THAT(problems, Contains(HasSubstr("6.json: the marker of \"Pouf\" stands 30 from the left buttons")));
     EXPECT_THAT(problems,
-                Contains(HasSubstr("6.json: the price tag of \"Floor Lamp\" stands 10 from the right buttons")));
-    EXPECT_EQ(problems.size(), 3u) << testing::PrintToString(problems);
+                Contains(HasSubstr("6.json: the marker of \"Pouf\" stands 30 from the right buttons at 4:3")));
+    EXPECT_THAT(problems,
+                Contains(HasSubstr("6.json: the price tag of \"Floor Lamp\" stands 10 from the right buttons at 4:3")));
+    EXPECT_THAT(problems,
+                Contains(HasSubstr("6.json: the marker of \"Basket\" stands -162 from the left buttons at 4:3")));
+    EXPECT_EQ(problems.size(), 4u) << testing::PrintToString(problems);
 }
 
 TEST(RoomCheck, NamesAShippedItemOrRoomThatIsGone) {
@@ -138,7 +177,7 @@ TEST(RoomCheck, ReadsTheShippedNamesThatItWrites) {
     const ShippedNames names = readShippedNames(folder.path() + "/names.txt");
     EXPECT_EQ(names.size(), 2u);
     EXPECT_THAT(names.at("br2"), AllOf(Contains("Floor Lamp"), Contains("Basket")));
-    EXPECT_THAT(checkRooms(rooms, names), IsEmpty());
+    EXPECT_THAT(checkRooms(rooms, names), Not(Contains(testing::Field(&RoomProblem::rule, RoomRule::Names))));
     folder.write("bad.txt", "6 Sofa\n7\n");
     EXPECT_THAT([&] { readShippedNames(folder.path() + "/bad.txt"); }, failsAt("bad.txt", "line 2 is not"));
 }

@@ -107,6 +107,8 @@ TEST_F(LevelEntry, TheBoostersAreLockedUpToLevelNine) {
 TEST_F(LevelEntry, ALevelNeedsMoreThanNoLives) {
     visit(1);
     run("tap OnLevelPlayClick; settle");
+    // A count below 0 is logged, and stored as 0.
+    expectProblem("\"Life\" cannot be -2");
     for (const int lives : {0, -2}) {
         player().SetLives(lives);
         run("tap OnPlay; settle");

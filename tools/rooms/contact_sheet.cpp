@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "rooms/content_error.h"
+#include "rooms/hud.h"
 #include "rooms/room_files.h"
 
 namespace quillo::roomtool {
@@ -29,12 +30,15 @@ void ContactSheet::add(const Picture& picture, const Box& area) {
                             fitted(picture.body, area, {{0, 0}, cellSize})));
 }
 
-void ContactSheet::add(const Room& room, std::optional<int> variant, bool marked) {
+void ContactSheet::add(const Room& room, std::optional<int> variant, bool marked, double windowWidth) {
     Picture picture = room.picture(variant);
     if (marked) {
         for (const Item& item : room.items) mark(picture, item, variant);
+        std::vector<Polygon> hud;
+        for (const HudPart& part : kHudParts) hud.push_back(roundedRectangle(part.in(windowWidth), 0));
+        picture.addPath(hud, R"(fill="#000" fill-opacity=".3" stroke="#fff" stroke-width="4")");
     }
-    add(picture, kCanvas);
+    add(picture, windowOf(windowWidth));
 }
 
 void ContactSheet::add(const Piece& piece, const RoomDesign& room, const Kit& kit) {

@@ -6,16 +6,16 @@
 
 #include "rooms/catalogue.h"
 #include "rooms/contact_sheet.h"
+#include "rooms/hud.h"
 #include "rooms/room_check.h"
 
 using namespace quillo::roomtool;
 
 namespace {
 
-const std::map<RoomRule, std::string> kRuleNames{{RoomRule::Pieces, "pieces"},
-                                                 {RoomRule::Corners, "corners"},
-                                                 {RoomRule::Markers, "markers"},
-                                                 {RoomRule::Names, "names"}};
+const std::map<RoomRule, std::string> kRuleNames{{RoomRule::Pieces, "pieces"},   {RoomRule::Shells, "shells"},
+                                                 {RoomRule::Corners, "corners"}, {RoomRule::Markers, "markers"},
+                                                 {RoomRule::Window, "window"},   {RoomRule::Names, "names"}};
 
 struct Options {
     std::string kit = "assets/rooms-kit";
@@ -25,23 +25,27 @@ struct Options {
     int columns = 2;
     int width = 0;
     bool marked = false;
-    std::string shipped;
+    std::string shipped, stillShared;
     std::vector<std::string> reportOnly;
+    std::string window = "16:9";
     bool printNames = false;
 
     double widthOr(int usual) const { return width > 0 ? width : usual; }
 };
 
 void previewRooms(const Catalogue& catalogue, const Options& options) {
+    const double windowWidth = std::ranges::find(kWindowShapes, "at " + options.window, [](const WindowShape& shape) {
+                                   return shape.name;
+                               })->width;
     const double width = options.widthOr(960);
-    ContactSheet sheet(options.columns, {width, std::round(width * kCanvas.high.y / kCanvas.high.x)});
+    ContactSheet sheet(options.columns, {width, std::round(width * kCanvas.high.y / windowWidth)});
     std::vector<std::string> names = options.names;
     if (names.empty()) std::ranges::transform(catalogue.designs, std::back_inserter(names), &RoomDesign::name);
     for (const std::string& name : names) {
         const Room room(catalogue.design(name), catalogue.kit);
-        if (options.variants.empty()) sheet.add(room, room.design.showcase(), options.marked);
+        if (options.variants.empty()) sheet.add(room, room.design.showcase(), options.marked, windowWidth);
         for (const int variant : options.variants) {
-            sheet.add(room, variant > 0 ? std::optional(variant - 1) : std::nullopt, options.marked);
+            sheet.add(room, variant > 0 ? std::optional(variant - 1) : std::nullopt, options.marked, windowWidth);
         }
     }
     sheet.savePng(options.output);
@@ -78,7 +82,8 @@ void checkAll(const Catalogue& catalogue, const Options& options) {
         return;
     }
     const ShippedNames shipped = options.shipped.empty() ? ShippedNames{} : readShippedNames(options.shipped);
-    const std::vector<RoomProblem> problems = checkRooms(rooms, shipped);
+    const StillShared stillShared = options.stillShared.empty() ? StillShared{} : readStillShared(options.stillShared);
+    const std::vector<RoomProblem> problems = checkRooms(rooms, shipped, stillShared);
     const auto reported = [&](RoomRule rule) {
         return std::ranges::find(options.reportOnly, kRuleNames.at(rule)) != options.reportOnly.end();
     };
@@ -106,11 +111,14 @@ int main(int argc, char** argv) try {
     build->add_option("folder", options.output, "A folder of the builder's own")->required();
     build->callback([&] { updateFolder(options.output, Catalogue(options.kit).files()); });
 
-    CLI::App* check = app.add_subcommand("check",
-                                         "Checks that no piece stands in more than two rooms, that items, "
-                                         "markers and price tags keep clear of the HUD and of each other, "
-                                         "and that no shipped item name is gone");
+    CLI::App* check =
+        app.add_subcommand("check",
+                           "Checks that no piece or shell stands in two rooms, that items, "
+                           "markers and price tags keep clear of the HUD and of each other at every shape of window, "
+                           "and that no shipped item name is gone");
     check->add_option("--shipped", options.shipped, "The names of the items that have shipped, by room");
+    check->add_option("--still-shared", options.stillShared,
+                      "Pieces and shells let stand in the rooms listed, until they are redrawn");
     std::vector<std::string> ruleNames;
     for (const auto& [rule, name] : kRuleNames) ruleNames.push_back(name);
     check->add_option("--report-only", options.reportOnly, "Rules whose faults are printed but do not fail")
@@ -131,7 +139,10 @@ int main(int argc, char** argv) try {
     rooms->add_option("--variants", options.variants, "1 to 3, or 0 for shabby; else as in the room list")
         ->delimiter(',')
         ->check(CLI::Range(0, kVariants));
-    rooms->add_flag("--marked", options.marked, "Shows colliders and markers");
+    rooms->add_flag("--marked", options.marked, "Shows colliders, markers and the HUD");
+    rooms->add_option("--window", options.window, "The window's shape")
+        ->check(CLI::IsMember({"4:3", "16:9", "21:9"}))
+        ->capture_default_str();
     addPreview("pieces", "Draws pieces in their three designs", previewPieces)
         ->add_option("pieces", options.names, "Their ids")
         ->required();

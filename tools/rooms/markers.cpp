@@ -13,9 +13,11 @@ namespace {
 
 constexpr Point kFingerSize{24, 24};
 constexpr double kTagRise = 200, kSearchStep = 16;
-/// Inside the meters along the top and the buttons down both sides.
-constexpr Box kFreeArea{{230, 190}, {2330, 1430}};
-constexpr Box kHudCorners[]{{{0, 1200}, {560, 1440}}, {{2000, 1200}, {2560, 1440}}, {{2270, 0}, {2560, 300}}};
+/// Inside the meters along the top and the buttons down both sides, in a 16:9 window.
+constexpr HudPart kFreeArea{"the free middle", {{230, 190}, {2330, 1430}}, Anchor::Both};
+constexpr HudPart kHudCorners[]{{"", {{0, 1200}, {560, 1440}}, Anchor::Left},
+                                {"", {{2000, 1200}, {2560, 1440}}, Anchor::Right},
+                                {"", {{2270, 0}, {2560, 300}}, Anchor::Right}};
 /// Where the markers of the two items that are everywhere would rather be.
 constexpr Point kWallSpot{620, 420}, kFloorSpot{900, 1240};
 
@@ -23,13 +25,20 @@ constexpr Point kWallSpot{620, 420}, kFloorSpot{900, 1240};
 /// is no other.
 constexpr double kCostOfCrowding = 4000;
 
+/// Clear of the HUD at every shape of window, and so inside the narrowest.
 bool clearOfHud(const Box& box) {
-    return kFreeArea.holds(box) && std::ranges::none_of(kHudCorners, [&](const Box& b) { return b.overlaps(box); });
+    return std::ranges::all_of(kWindowShapes, [&](const WindowShape& shape) {
+        return kFreeArea.in(shape.width).holds(box) && std::ranges::none_of(kHudCorners, [&](const HudPart& corner) {
+                   return corner.in(shape.width).overlaps(box);
+               });
+    });
 }
 
 bool wellClearOfHud(const Box& box) {
-    return std::ranges::none_of(kHudParts,
-                                [&](const HudPart& part) { return part.box.overlaps(box.grown(kHudMargin)); });
+    return std::ranges::all_of(kWindowShapes, [&](const WindowShape& shape) {
+        return std::ranges::none_of(
+            kHudParts, [&](const HudPart& part) { return part.in(shape.width).overlaps(box.grown(kHudMargin)); });
+    });
 }
 
 /// The point with the lowest cost, of those at which a box of this size is clear of the HUD.

@@ -79,7 +79,7 @@ Picture Painter::contactShadow(const Box& footprint, const glm::dmat4& frame) co
     const Brush brush{shadow,
                       camera,
                       glm::translate(frame, kAwayFromLight) * kLay,
-                      kCanvas,
+                      kStage,
                       Colour::parse(kShadowColour),
                       Finish::named("blur")};
     brush.slab({roundedRectangle(footprint.grown(kSpread), kRoundness)}, 0, false);
@@ -95,7 +95,7 @@ Picture Painter::wallShadow(const Picture& thing) {
     for (Polygon& polygon : shape) {
         for (Point& point : polygon) point += kOffset;
     }
-    shadow.bounds = Box::around(shape).grown(3 * kBlur).within(kCanvas);
+    shadow.bounds = Box::around(shape).grown(3 * kBlur).within(kStage);
     if (shadow.bounds.empty()) return {};
     shadow.addPath(shape, fmt::format(R"(fill="{}" fill-opacity=".28" filter="{}")", kShadowColour,
                                       shadow.blur(kBlur, shadow.bounds)));

@@ -24,7 +24,7 @@ private:
     /// What an element takes over from those around it.
     struct Context {
         glm::dmat4 frame;
-        Box view = kCanvas;
+        Box view = kStage;
         /// The colour that "current" stands for.
         Colour current;
         /// Which copy of a repeat this is.

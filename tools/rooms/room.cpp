@@ -33,13 +33,15 @@ Picture paintItem(const ItemDesign& item, const Element& drawing, int lead, cons
 Polygon colliderOf(const ItemDesign& item, const Picture& picture) {
     const Camera camera;
     const double corner = camera.project({-kHalfRoomWidth, 0, 0}).x, floorLine = camera.project({0, 0, 0}).y;
-    const double slope = camera.eye.y / kHalfRoomWidth, edge = floorLine + corner * slope;
-    const Point far = kCanvas.high;
+    // The line where the floor meets a side wall, at the sides of the widest window.
+    const double slope = camera.eye.y / kHalfRoomWidth, edge = floorLine + (corner - kStage.low.x) * slope;
+    const Point low = kStage.low, high = kStage.high;
     switch (item.piece->mount) {
         case Mount::Walls:
-            return {{0, 0}, {far.x, 0}, {far.x, edge}, {0, edge}};
+            return {low, {high.x, low.y}, {high.x, edge}, {low.x, edge}};
         case Mount::Floor:
-            return {{0, edge}, {corner, floorLine}, {far.x - corner, floorLine}, {far.x, edge}, far, {0, far.y}};
+            return {{low.x, edge}, {corner, floorLine}, {kCanvas.high.x - corner, floorLine}, {high.x, edge},
+                    high,          {low.x, high.y}};
         default:
             return envelope(picture.solids, kColliderMargin);
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "rooms/content_error.h"
 #include "rooms/markers.h"
@@ -12,7 +13,7 @@
 namespace quillo::roomtool {
 namespace {
 
-constexpr int kMostRoomsOfAPiece = 2;
+constexpr const char* kStates[]{"shabby", "in its first variant", "in its second variant", "in its third variant"};
 
 /// How far apart two boxes are; below 0 when they overlap.
 double gap(const Box& a, const Box& b) {
@@ -51,8 +52,12 @@ std::string fileOf(const Room& room) {
     return std::filesystem::path(room.design.file).filename().string();
 }
 
-void checkPieces(std::span<const Room> rooms, std::vector<RoomProblem>& problems) {
-    std::map<std::string, std::vector<std::string>> roomsOfPiece;
+const Picture& pictureOf(const Item& item, int state) {
+    return state == 0 ? item.before : item.variants[state - 1];
+}
+
+void checkPieces(std::span<const Room> rooms, const StillShared& stillShared, std::vector<RoomProblem>& problems) {
+    std::map<std::string, std::vector<std::string>> roomsOfPiece, roomsOfShell;
     for (const Room& room : rooms) {
         std::set<std::string> pieces;
         for (const ItemDesign& item : room.design.items) {
@@ -60,27 +65,41 @@ void checkPieces(std::span<const Room> rooms, std::vector<RoomProblem>& problems
             if (item.before) pieces.insert(std::string(item.before->text("id")));
         }
         for (const std::string& piece : pieces) roomsOfPiece[piece].push_back(room.design.name);
+        roomsOfShell[std::string(room.design.slots.at("shell")->text("id"))].push_back(room.design.name);
     }
-    for (const auto& [piece, names] : roomsOfPiece) {
-        if (names.size() <= kMostRoomsOfAPiece) continue;
-        problems.push_back(
-            {RoomRule::Pieces, fmt::format("the piece \"{}\" stands in {} rooms, more than {}: {}", piece, names.size(),
-                                           kMostRoomsOfAPiece, fmt::join(names, ", "))});
-    }
+    const auto report = [&](RoomRule rule, const char* what, const std::string& id,
+                            const std::vector<std::string>& names) {
+        const auto allowed = stillShared.find(id);
+        const bool listed = allowed != stillShared.end();
+        if (listed && std::set(names.begin(), names.end()) == allowed->second) return;
+        if (names.size() > 1) {
+            problems.push_back({rule, fmt::format("the {} \"{}\" stands in {} rooms: {}", what, id, names.size(),
+                                                  fmt::join(names, ", "))});
+        } else if (listed) {
+            problems.push_back({rule, fmt::format("the {} \"{}\" is listed as shared by {}, and is in {} now: "
+                                                  "take its line out",
+                                                  what, id, fmt::join(allowed->second, ", "), fmt::join(names, ", "))});
+        }
+    };
+    for (const auto& [piece, names] : roomsOfPiece) report(RoomRule::Pieces, "piece", piece, names);
+    for (const auto& [shell, names] : roomsOfShell) report(RoomRule::Shells, "shell", shell, names);
 }
 
 void checkCorners(const Room& room, std::vector<RoomProblem>& problems) {
-    static constexpr const char* kStates[]{"shabby", "in its first variant", "in its second variant",
-                                           "in its third variant"};
     for (const Item& item : room.items) {
         if (item.design->piece->mount <= Mount::Floor) continue;
         for (int state = 0; state <= kVariants; ++state) {
-            const Picture& picture = state == 0 ? item.before : item.variants[state - 1];
+            const Picture& picture = pictureOf(item, state);
             for (const HudPart& corner : kBottomCorners) {
-                if (std::ranges::none_of(picture.solids, [&](const Polygon& p) { return reaches(p, corner.box); }))
-                    continue;
-                problems.push_back({RoomRule::Corners, fmt::format("{}: \"{}\" reaches into {} {}", fileOf(room),
-                                                                   item.design->name, corner.name, kStates[state])});
+                // A corner moves outwards as the window widens, so the first shape it is reached at is named.
+                const auto reached = std::ranges::find_if(kWindowShapes, [&](const WindowShape& shape) {
+                    return std::ranges::any_of(picture.solids,
+                                               [&](const Polygon& p) { return reaches(p, corner.in(shape.width)); });
+                });
+                if (reached == kWindowShapes.end()) continue;
+                problems.push_back(
+                    {RoomRule::Corners, fmt::format("{}: \"{}\" reaches into {} {} {}", fileOf(room), item.design->name,
+                                                    corner.name, reached->name, kStates[state])});
             }
         }
     }
@@ -89,10 +108,14 @@ void checkCorners(const Room& room, std::vector<RoomProblem>& problems) {
 void checkMarkers(const Room& room, std::vector<RoomProblem>& problems) {
     const auto tooNear = [&](const Item& item, std::string_view what, const Box& box) {
         for (const HudPart& part : kHudParts) {
-            if (const double apart = gap(box, part.box); apart < kHudMargin) {
-                problems.push_back({RoomRule::Markers,
-                                    fmt::format("{}: the {} of \"{}\" stands {:.0f} from {}, closer than {}",
-                                                fileOf(room), what, item.design->name, apart, part.name, kHudMargin)});
+            for (const WindowShape& shape : kWindowShapes) {
+                const double apart = gap(box, part.in(shape.width));
+                if (apart >= kHudMargin) continue;
+                problems.push_back(
+                    {RoomRule::Markers,
+                     fmt::format("{}: the {} of \"{}\" stands {:.0f} from {} {}, closer than {}", fileOf(room), what,
+                                 item.design->name, apart, part.name, shape.name, kHudMargin)});
+                break;
             }
         }
     };
@@ -110,6 +133,34 @@ void checkMarkers(const Room& room, std::vector<RoomProblem>& problems) {
                                  "than {}",
                                  fileOf(room), item.design->name, other.design->name, apart, kHudMargin)});
             }
+        }
+    }
+}
+
+void checkWindow(const Room& room, std::vector<RoomProblem>& problems) {
+    const Box narrowest = windowOf(kNarrowestWindow);
+    for (const Item& item : room.items) {
+        const Mount mount = item.design->piece->mount;
+        for (int state = 0; state <= kVariants; ++state) {
+            const Picture& picture = pictureOf(item, state);
+            if (mount <= Mount::Floor) {
+                // The walls reach the sides and the top; the floor the sides and the bottom.
+                const Box& covered = picture.bounds;
+                const bool across = covered.low.x <= kStage.low.x && covered.high.x >= kStage.high.x;
+                const bool upright =
+                    mount == Mount::Walls ? covered.low.y <= kStage.low.y : covered.high.y >= kStage.high.y;
+                if (covered.empty() || (across && upright)) continue;
+                problems.push_back(
+                    {RoomRule::Window, fmt::format("{}: \"{}\" leaves the edges of a 21:9 window bare {}, reaching "
+                                                   "only from {:.0f} to {:.0f} of {:.0f} to {:.0f}",
+                                                   fileOf(room), item.design->name, kStates[state], covered.low.x,
+                                                   covered.high.x, kStage.low.x, kStage.high.x)});
+                continue;
+            }
+            const Box thing = Box::around(picture.solids);
+            if (thing.empty() || (thing.low.x >= narrowest.low.x && thing.high.x <= narrowest.high.x)) continue;
+            problems.push_back({RoomRule::Window, fmt::format("{}: \"{}\" reaches past the side of a 4:3 window {}",
+                                                              fileOf(room), item.design->name, kStates[state])});
         }
     }
 }
@@ -150,12 +201,33 @@ std::string writeShippedNames(std::span<const Room> rooms) {
     return lines;
 }
 
-std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped) {
+StillShared readStillShared(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw ContentError(file.string(), "cannot be read");
+    StillShared shared;
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        if (line.empty() || line.starts_with('#')) continue;
+        std::istringstream words(line);
+        std::string id;
+        words >> id;
+        for (std::string room; words >> room;) shared[id].insert(room);
+        if (shared[id].size() < 2)
+            throw ContentError(file.string(),
+                               fmt::format("line {} is not \"<piece or shell> <room> <room>...\"", number));
+    }
+    return shared;
+}
+
+std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped,
+                                    const StillShared& stillShared) {
     std::vector<RoomProblem> problems;
-    checkPieces(rooms, problems);
+    checkPieces(rooms, stillShared, problems);
     for (const Room& room : rooms) {
         checkCorners(room, problems);
         checkMarkers(room, problems);
+        checkWindow(room, problems);
         if (const auto names = shipped.find(room.design.name); names != shipped.end())
             checkNames(room, names->second, problems);
     }

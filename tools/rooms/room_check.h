@@ -8,12 +8,16 @@ namespace quillo::roomtool {
 
 /// The rules that a whole set of rooms keeps besides those of each design.
 enum class RoomRule {
-    /// No piece or shabby stand-in in more than two rooms.
+    /// No piece or shabby stand-in in two rooms.
     Pieces,
-    /// No item in a bottom corner, under the rooms or play button, in any state.
+    /// No shell in two rooms.
+    Shells,
+    /// No item in a bottom corner, under the rooms or play button, in any state and at any shape of window.
     Corners,
-    /// Markers and price tags a margin apart and clear of the HUD.
+    /// Markers and price tags a margin apart and clear of the HUD at any shape of window.
     Markers,
+    /// The walls and the floor reach the edges of the widest window; no item reaches past the sides of the narrowest.
+    Window,
     /// Every item name that a stored game may hold is still in its room.
     Names,
 };
@@ -28,11 +32,18 @@ using ShippedNames = std::map<std::string, std::set<std::string>>;
 
 /// Reads "<room> <item name>" lines; '#' starts a comment line.
 ShippedNames readShippedNames(const std::filesystem::path& file);
+
+/// Pieces and shells that are still let stand in several rooms until they are redrawn: the id to those rooms.
+using StillShared = std::map<std::string, std::set<std::string>>;
+/// Reads "<piece or shell> <room> <room>..." lines; '#' starts a comment line.
+StillShared readStillShared(const std::filesystem::path& file);
 /// The lines of such a file for these rooms, in order.
 std::string writeShippedNames(std::span<const Room> rooms);
 
 /// Returns one problem for each fault, naming the room's file and its item, or the piece and its rooms; none when
-/// all pass. Names are checked only for the rooms in `shipped`.
-std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped = {});
+/// all pass. Names are checked only for the rooms in `shipped`. A piece or shell may stand in just the rooms that
+/// `stillShared` gives it, and in no more.
+std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped = {},
+                                    const StillShared& stillShared = {});
 
 }  // namespace quillo::roomtool

@@ -49,7 +49,7 @@ Json position(Point onCanvas) {
 Box spriteBox(const Picture& picture) {
     constexpr double kGrid = 8;
     return Box{glm::floor(picture.bounds.low / kGrid) * kGrid, glm::ceil(picture.bounds.high / kGrid) * kGrid}.within(
-        kCanvas);
+        kStage);
 }
 
 std::string symbol(std::string_view id, const Box& box, double scale, std::string_view content) {
@@ -93,10 +93,11 @@ Picture shroud(const Room& room) {
         if (item.design->piece->mount <= Mount::Flat) shell.add(item.variants[0]);
     }
     const auto cover = [](std::string_view paint) {
-        return fmt::format(R"(<rect width="2560" height="1440" {}/>)", paint);
+        return fmt::format(R"(<rect x="{}" width="{}" height="{}" {}/>)", kStage.low.x, kStage.size().x,
+                           kStage.size().y, paint);
     };
     shell.body = cover(fmt::format("fill=\"#{}\"", room.design.palette.resolve("wall-").hex())) +
-                 fmt::format("<g filter=\"{}\">{}</g>", shell.blur(kBlur, kCanvas), shell.body) +
+                 fmt::format("<g filter=\"{}\">{}</g>", shell.blur(kBlur, kStage), shell.body) +
                  cover(R"(fill="#2c2450" fill-opacity=".55")");
     return shell;
 }
@@ -177,7 +178,7 @@ struct Writer {
         definition["clientAvatar"] = builtIn("client", room.portrait, Box::around(kCanvas.centre(), kPortraitSize), 1);
         definition["houseIcon"] = builtIn("house", room.house, Box::around(kCanvas.centre(), kHouseSize), 1);
         definition["roomListImage"] = builtIn("list", card, kListPicture, kListScale);
-        definition["Shroud"] = builtIn("shroud", shroud(room), kCanvas, kShroudScale);
+        definition["Shroud"] = builtIn("shroud", shroud(room), kStage, kShroudScale);
         definition["reward"] = design.reward;
         definition["maxPurchases"] = kOffersAtOnce;
         for (size_t i = 0; i < design.items.size(); ++i) {

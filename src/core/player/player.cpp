@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "core/player/player_subjects.h"
 #include "core/player/timer_utils.h"
 #include "core/services/stats_manager.h"
-#include "core/util/saturated.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
@@ -98,8 +98,16 @@ struct Refill {
     platform::Ticks served;
 };
 
+/// The one sum of a balance or count and what is added to it, which stops at 0 and at the largest int.
+int balanceAfter(int balance, std::int64_t amount) {
+    // Past this much the sum is at a limit either way, and within it the sum cannot overflow.
+    constexpr std::int64_t kFarEnough = std::int64_t{1} << 32;
+    const std::int64_t sum = std::int64_t{balance} + std::clamp(amount, -kFarEnough, kFarEnough);
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
+}
+
 int livesAfterGain(int lives, int gain) {
-    return std::clamp(saturatedSum(lives, gain), 0, Player::kMaxLives);
+    return std::min(balanceAfter(lives, gain), Player::kMaxLives);
 }
 
 }  // namespace
@@ -123,36 +131,67 @@ void Player::inject(engine::Injector& injector) {
     injector(statsManager);
 }
 
+int Player::readBalance(std::string_view key, int fallback) const {
+    const int amount = prefs().getInt(key, fallback);
+    if (amount >= 0) return amount;
+    // The meters read balances every frame.
+    if (const auto reported = reportedNegatives.find(key);
+        reported == reportedNegatives.end() || reported->second != amount) {
+        engine::log::warning("[Player] The saved \"{}\" is {}, below 0; 0 stands in for it", key, amount);
+        reportedNegatives.insert_or_assign(std::string(key), amount);
+    }
+    return 0;
+}
+
+int Player::storeBalance(std::string_view key, int amount) {
+    if (amount < 0) {
+        engine::log::warning("[Player] \"{}\" cannot be {}; 0 is stored instead", key, amount);
+        amount = 0;
+    }
+    prefs().setInt(key, amount);
+    return amount;
+}
+
 int Player::Gems() const {
-    return prefs().getInt(kGemsKey, kStartingGems);
+    return readBalance(kGemsKey, kStartingGems);
 }
 
 void Player::SetGems(int gems) {
-    prefs().setInt(kGemsKey, gems);
-    playerGems->SetAmount(gems, true);
+    playerGems->SetAmount(storeBalance(kGemsKey, gems), true);
+}
+
+void Player::AddGems(std::int64_t amount) {
+    SetGems(balanceAfter(Gems(), amount));
 }
 
 int Player::Coins() const {
-    return prefs().getInt(kCoinsKey, kStartingCoins);
+    return readBalance(kCoinsKey, kStartingCoins);
 }
 
 void Player::SetCoins(int coins) {
-    prefs().setInt(kCoinsKey, coins);
+    storeBalance(kCoinsKey, coins);
     announceBalances();
+}
+
+void Player::AddCoins(std::int64_t amount) {
+    SetCoins(balanceAfter(Coins(), amount));
 }
 
 int Player::BeanAmount() const {
-    return prefs().getInt(kBeansKey);
+    return readBalance(kBeansKey);
 }
 
 void Player::SetBeanAmount(int beans) {
-    prefs().setInt(kBeansKey, beans);
+    storeBalance(kBeansKey, beans);
     announceBalances();
 }
 
+void Player::AddBeans(std::int64_t amount) {
+    SetBeanAmount(balanceAfter(BeanAmount(), amount));
+}
+
 void Player::SetLives(int lives) {
-    life = lives;
-    prefs().setInt(PLAYER_PREFS_LIFE, lives);
+    life = storeBalance(PLAYER_PREFS_LIFE, lives);
     announceBalances();
 }
 
@@ -168,7 +207,7 @@ void Player::SetLifeIncreased(platform::Instant time) {
 
 void Player::RefreshLife(bool tickTimer) {
     if (const auto periodStart = TimerUtils::GetTimerExpired(PLAYER_PREFS_LIFE_INCREASED)) {
-        life = prefs().getInt(PLAYER_PREFS_LIFE);
+        life = readBalance(PLAYER_PREFS_LIFE);
         lifeIncreased = *periodStart;
         if (life < kMaxLives) {
             const Refill refill(lifeIncreased);
@@ -210,20 +249,20 @@ void Player::tickLifeTimer() {
 }
 
 int Player::GetBoosterAsset(BoosterType boosterType) const {
-    return prefs().getInt(keyFor(kBoosterPrefix, toString(boosterType)));
+    return readBalance(keyFor(kBoosterPrefix, toString(boosterType)));
 }
 
 void Player::SetBoosterAsset(BoosterType boosterType, int amount) {
-    prefs().setInt(keyFor(kBoosterPrefix, toString(boosterType)), amount);
+    storeBalance(keyFor(kBoosterPrefix, toString(boosterType)), amount);
 }
 
 void Player::AddBoosterAsset(BoosterType boosterType, int additionalAmount) {
     if (additionalAmount != 0)
-        SetBoosterAsset(boosterType, saturatedSum(GetBoosterAsset(boosterType), additionalAmount));
+        SetBoosterAsset(boosterType, balanceAfter(GetBoosterAsset(boosterType), additionalAmount));
 }
 
 void Player::IncreaseBoosterAsset(BoosterType boosterType, int delta) {
-    const int amount = saturatedSum(GetBoosterAsset(boosterType), delta);
+    const int amount = balanceAfter(GetBoosterAsset(boosterType), delta);
     SetBoosterAsset(boosterType, amount);
     playerBoosterAsset->SetAmount(amount, boosterType);
 }

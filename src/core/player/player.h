@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -43,17 +44,24 @@ public:
     Player();
     void inject(engine::Injector& injector);
 
+    // Balances and counts (currencies, lives and boosters) are never below 0. One that is saved below 0, or is set
+    // below 0, is logged with its key and counts as 0. Whatever is added to one, it stops at 0 and at the largest int.
+    //
     // Currencies. Gems are announced by PlayerGems, coins and beans by PlayerBalances.
     int Gems() const;
     void SetGems(int gems);
+    /// Adds to the gems, or takes away a negative amount, as SetGems would store the sum.
+    void AddGems(std::int64_t amount);
     int Coins() const;
     void SetCoins(int coins);
+    void AddCoins(std::int64_t amount);
     int BeanAmount() const;
     void SetBeanAmount(int beans);
+    void AddBeans(std::int64_t amount);
 
     // Lives.
     int Lives() const { return life; }
-    /// Stores the count as given. Only PlayerBalances hears of it.
+    /// Stores the count as given, above 5 too. Only PlayerBalances hears of it.
     void SetLives(int lives);
     /// When the running refill period began.
     platform::Instant LifeIncreased() const { return lifeIncreased; }
@@ -72,6 +80,7 @@ public:
     void SetBoosterAsset(BoosterType boosterType, int amount);
     void AddBoosterAsset(BoosterType boosterType, int additionalAmount);
     void IncreaseBoosterAsset(BoosterType boosterType, int delta);
+    /// One booster is used up. With none left the count stays 0.
     void DecreaseBoosterAsset(BoosterType boosterType);
     void RefreshBoosterAssets();
     void AddToPreLevelBoosterList(BoosterType type) { boosters.insert(type); }
@@ -146,6 +155,13 @@ public:
 private:
     void tickLifeTimer();
     void announceBalances();
+    /// A saved balance or count; one below 0 is logged, once for each key and value, and reads as 0.
+    int readBalance(std::string_view key, int fallback = 0) const;
+    /// Stores a balance or count; one below 0 is logged and stored as 0. Returns what was stored.
+    int storeBalance(std::string_view key, int amount);
+
+    /// The value last logged for each balance that was saved below 0.
+    mutable std::map<std::string, int, std::less<>> reportedNegatives;
 
     int life = 0;
     platform::Instant lifeIncreased;

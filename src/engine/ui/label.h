@@ -13,7 +13,8 @@
 
 namespace quillo::engine {
 
-/// Text in its node's rectangle. It wraps, and shrinks until it fits; a side of length 0 sets no limit. The caption of
+/// Text in its node's rectangle. It wraps, and shrinks until it fits, taking a second line sooner than shrinking below
+/// `kReadableFontSize`; a side of length 0 sets no limit. The caption of
 /// a button (the first label below it) takes the size of the smallest caption among its sibling buttons, so that a row
 /// of buttons reads at one size.
 ///

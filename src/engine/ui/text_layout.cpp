@@ -124,15 +124,34 @@ TextLayout layOutText(std::string_view text, Font& font, const TextStyle& style,
 
     TextLayout layout;
     std::vector<Line> lines;
-    for (float scale = 1;; scale *= kShrinkStep) {
-        const bool lastTry = !style.shrink || scale * kShrinkStep < kSmallestScale;
-        layout.fontSize = style.fontSize * scale;
-        lines = breakLines(items, style.wrap ? room.x / layout.fontSize : kNoLimit, lastTry);
+    const auto tryAt = [&](float fontSize, bool wrap, bool cutWords) {
+        layout.fontSize = fontSize;
+        lines = breakLines(items, wrap ? room.x / fontSize : kNoLimit, cutWords);
         layout.size =
             Vec2(std::ranges::max(lines, {}, &Line::width).width, 1 + lineStep * static_cast<float>(lines.size() - 1)) *
-            layout.fontSize;
+            fontSize;
         layout.fits = layout.size.x <= room.x && layout.size.y <= room.y;
-        if (layout.fits || lastTry) break;
+        return layout.fits;
+    };
+    const float smallest = style.fontSize * kSmallestScale;
+    const float readable = std::min(kReadableFontSize, style.fontSize);
+    const auto fitsShrinking = [&](float from, float to, bool wrap) {
+        for (float size = from; size > to; size *= kShrinkStep) {
+            if (tryAt(size, wrap, false)) return true;
+        }
+        return tryAt(to, wrap, false);
+    };
+    if (!style.shrink) {
+        tryAt(style.fontSize, style.wrap, true);
+    } else if (!fitsShrinking(style.fontSize, readable, style.wrap) &&
+               (style.wrap || !fitsShrinking(style.fontSize, readable, true))) {
+        // Two lines, even in a rectangle that was drawn for one, read better than one line too small to read.
+        tryAt(readable, true, false);
+        if (lines.size() <= 2 && layout.size.x <= room.x) {
+            layout.fits = true;
+        } else if (!fitsShrinking(readable * kShrinkStep, smallest, style.wrap)) {
+            tryAt(smallest, style.wrap, true);
+        }
     }
 
     const float size = layout.fontSize;

@@ -42,15 +42,22 @@ struct TextLayout {
     /// After shrinking.
     float fontSize = 0;
     Vec2 size{0};
-    /// False if the text spills out of its rectangle even so.
+    /// False if the text spills out of its rectangle even so. A second line that a low rectangle has no room for, taken
+    /// so as not to shrink below the readable size, counts as fitting.
     bool fits = true;
 };
+
+/// Text shrinks to fit its rectangle down to this size, in canvas units, and then wraps onto a second line, even in
+/// a rectangle with room for one, before it shrinks further. A canvas unit is half a pixel at 1280x720, so the size
+/// is 15 pixels to the em there, at which a Chinese character is about 14 pixels high.
+inline constexpr float kReadableFontSize = 30;
 
 constexpr bool isChineseOrJapanese(char32_t c) {
     return (c >= 0x3000 && c <= 0x9fff) || (c >= 0xff00 && c <= 0xffef);
 }
 
-/// Breaks lines at spaces, and between Chinese or Japanese characters.
+/// Breaks lines at spaces, and between Chinese or Japanese characters. Shrinks the text to fit, if its style allows,
+/// as `kReadableFontSize` says.
 TextLayout layOutText(std::string_view text, Font& font, const TextStyle& style, const Rect& area);
 
 }  // namespace quillo::engine

@@ -30,7 +30,7 @@ void AddMovesCommand::Execute() {
         popupCommand->Open(PopupType::GEM_SHOP);
         return;
     }
-    player->SetGems(player->Gems() - price);
+    player->AddGems(-std::int64_t{price});
     adding = startRoutine(addMoves());
 }
 

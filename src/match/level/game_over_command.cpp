@@ -93,8 +93,8 @@ void GameOverCommand::payWin() {
     statsManager->logLevelDataLeft(1, level, win.remainingMoves);
 
     const std::int64_t coins = win.reward + std::int64_t{kCoinsPerRemainingMove} * win.remainingMoves;
-    player->SetBeanAmount(saturated(std::int64_t{player->BeanAmount()} + win.beans));
-    player->SetCoins(saturated(player->Coins() + coins));
+    player->AddBeans(win.beans);
+    player->AddCoins(coins);
     player->SuccessfullyBeatLastLevel = true;
 
     // A level that was never won reads -1 in both lists, so these writes are what marks it as completed.

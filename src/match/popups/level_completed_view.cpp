@@ -72,7 +72,7 @@ void LevelCompletedView::AddCoins(int amount) {
 }
 
 void LevelCompletedView::AddADCoins(int amount) {
-    player->SetCoins(saturatedSum(player->Coins(), amount));
+    player->AddCoins(amount);
     OnNext();
 }
 

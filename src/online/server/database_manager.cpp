@@ -21,6 +21,8 @@ namespace {
 
 using platform::Form;
 using platform::HttpRequest;
+using platform::HttpResponse;
+using platform::Instant;
 
 constexpr const char* kSavedTimeKey = "DataLastSavedTime";
 constexpr const char* kNeverSaved = "2018-01-01 00:00:00";
@@ -64,9 +66,29 @@ std::string storeTime(const char* key, platform::Instant time) {
     return text;
 }
 
-bool isTaken(platform::Instant serverTime) {
-    const auto taken = parseSavedTime(platform::prefs().getString(kTakenCopyKey, kNeverSaved));
-    return taken && serverTime <= *taken;
+/// A time that the device keeps, or none. One that is not a time is logged by its key, and counts as none.
+std::optional<Instant> keptTime(const char* key) {
+    if (!platform::prefs().hasKey(key)) return std::nullopt;
+    const std::string text = platform::prefs().getString(key);
+    const auto time = parseSavedTime(text);
+    if (!time) engine::log::warning("[DatabaseManager] The saved \"{}\" is \"{}\", not a time; none counts", key, text);
+    return time;
+}
+
+/// Whether this copy of the server's, or a newer one, was taken before. Only the server's own times are compared with
+/// the time taken, since the device's clock may be anywhere. The server's present is the date of its reply, and at
+/// least the time of its copy: a time taken that is later than that was never the server's, and is set aside.
+bool isTaken(Instant copyTime, std::optional<Instant> serverNow) {
+    const auto taken = keptTime(kTakenCopyKey);
+    if (!taken) return false;
+    const Instant serverPresent = std::max(copyTime, serverNow.value_or(copyTime));
+    if (*taken > serverPresent) {
+        engine::log::warning("[DatabaseManager] The saved \"{}\" is {}, past the server's time, {}; it is set aside",
+                             kTakenCopyKey, platform::formatCivil(platform::toUtc(*taken)),
+                             platform::formatCivil(platform::toUtc(serverPresent)));
+        return false;
+    }
+    return copyTime <= *taken;
 }
 
 }  // namespace
@@ -97,45 +119,49 @@ void DatabaseManager::SaveSelfData() {
 }
 
 engine::Routine DatabaseManager::LoadSelfData(engine::Callback callback, engine::Callback failedCallback) {
-    const auto read = [this](const std::string& reply) { return UpdateSelfLocalData(reply); };
+    const auto read = [this](const HttpResponse& reply) {
+        return UpdateSelfLocalData(reply.body, platform::parseHttpDate(reply.header("date")));
+    };
     return askAboutSelf("/LoadSelfData/", read, std::move(callback), std::move(failedCallback));
 }
 
-bool DatabaseManager::UpdateSelfLocalData(std::string_view rawText) {
+bool DatabaseManager::UpdateSelfLocalData(std::string_view rawText, std::optional<Instant> serverNow) {
     const bool serverHasNoData = rawText.find(";;") != std::string_view::npos;
     if (serverHasNoData) return true;
     const auto data = parseSelfData(rawText);
-    const auto localTime = parseSavedTime(platform::prefs().getString(kSavedTimeKey, kNeverSaved));
-    if (!data || !localTime) return false;
+    if (!data) return false;
+    // A device that sent no snapshot, or whose time of it cannot be read, takes any copy since then.
+    const Instant localTime = keptTime(kSavedTimeKey).value_or(*parseSavedTime(kNeverSaved));
 
-    if (*localTime > data->savedTime) {
+    if (localTime > data->savedTime) {
         SaveSelfData();
-    } else if (*localTime < data->savedTime && !isTaken(data->savedTime)) {
+    } else if (localTime < data->savedTime && !isTaken(data->savedTime, serverNow)) {
         // Otherwise the next room would take the same copy again, and undo what was earned meanwhile. The device's
         // next snapshot may well be stamped earlier than the copy, so the copy's own time is kept apart.
         storeTime(kTakenCopyKey, data->savedTime);
         storeTime(kSavedTimeKey, data->savedTime);
         // Whatever it holds, the id is encoded wherever it is sent.
         if (data->userId.size() == kServerUserIdLength) statsManager->setUserId(data->userId);
+        // The player logs a balance below 0, and takes 0 for it.
         player->SetGems(data->gems);
         player->SetCoins(data->coins);
         for (const auto& [type, count] : data->boosters) player->SetBoosterAsset(type, count);
         // No congratulation follows to count a rise up, so the meters show the copy's gems at once.
-        playerGems->SetAmount(data->gems, false);
+        playerGems->SetAmount(player->Gems(), false);
     }
     return true;
 }
 
 engine::Routine DatabaseManager::LoadLevelScore(std::string fbid, FacebookFriend::Callback callback) {
     if (!FacebookManager::IsLoggedIn()) co_return;
-    const auto read = [&](const std::string& reply) {
-        return facebookManager->AddFacebookFriendScore(platform::md5(fbid), reply, callback);
+    const auto read = [&](const HttpResponse& reply) {
+        return facebookManager->AddFacebookFriendScore(platform::md5(fbid), reply.body, callback);
     };
     co_await askServer(queryByPlayer("/LoadLevelScore/", fbid), read, {}, {});
 }
 
 engine::Routine DatabaseManager::LoadSelfLevelScore(engine::Callback callback, engine::Callback failedCallback) {
-    const auto read = [this](const std::string& reply) { return applySelfLevelScores(reply); };
+    const auto read = [this](const HttpResponse& reply) { return applySelfLevelScores(reply.body); };
     return askAboutSelf("/LoadLevelScore/", read, std::move(callback), std::move(failedCallback));
 }
 
@@ -155,7 +181,7 @@ bool DatabaseManager::applySelfLevelScores(std::string_view reply) {
 engine::Routine DatabaseManager::LoadServerCommands(engine::Callback callback, engine::Callback failedCallback) {
     const std::string url =
         gameServerUrl("/LoadServerCommands/?" + Form().add("UID", statsManager->getUserId()).encoded());
-    const auto read = [this](const std::string& reply) { return applyServerCommands(reply); };
+    const auto read = [this](const HttpResponse& reply) { return applyServerCommands(reply.body); };
     return askServer(HttpRequest::get(url), read, std::move(callback), std::move(failedCallback));
 }
 
@@ -163,7 +189,7 @@ bool DatabaseManager::applyServerCommands(std::string_view reply) {
     const auto commands = parseServerCommands(reply);
     if (!commands) return false;
     for (const auto& [id, gems] : *commands) {
-        creditGems(*player, gems);
+        player->AddGems(gems);
         DeleteServerCommand(id);
         SaveSelfData();
     }

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/event.h"
 #include "engine/routine/routine.h"
 #include "online/social/facebook_friend.h"
+#include "platform/clock.h"
 
 namespace quillo {
 
@@ -38,7 +40,8 @@ public:
     engine::Routine LoadSelfData(engine::Callback callback = {}, engine::Callback failedCallback = {});
 
     /// Takes the server's economy if it is the newer, and sends the device's if that is. False for a broken reply.
-    bool UpdateSelfLocalData(std::string_view rawText);
+    /// `serverNow` is the server's own time when it replied, from the reply's date.
+    bool UpdateSelfLocalData(std::string_view rawText, std::optional<platform::Instant> serverNow = std::nullopt);
 
     /// Loads a friend's scores into that friend's record.
     engine::Routine LoadLevelScore(std::string fbid, FacebookFriend::Callback callback);

@@ -27,7 +27,7 @@ void RefoundManager::inject(engine::Injector& injector) {
 }
 
 engine::Routine RefoundManager::checkRefunds(engine::Callback callback, engine::Callback failedCallback) {
-    const auto read = [this](const std::string& reply) { return applyRefund(reply); };
+    const auto read = [this](const platform::HttpResponse& reply) { return applyRefund(reply.body); };
     return askServer(refundRequest(kPollPath, statsManager->getUserId()), read, std::move(callback),
                      std::move(failedCallback));
 }
@@ -37,7 +37,7 @@ bool RefoundManager::applyRefund(std::string_view reply) {
     if (fields.size() < 2 || fields[0] != "rf" || engine::trim(fields[1]).empty()) return true;
     const auto gems = platform::parseInt(fields[1]);
     if (!gems) return false;
-    creditGems(*player, *gems);
+    player->AddGems(*gems);
     DeleteRefunds();
     return true;
 }

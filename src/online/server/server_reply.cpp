@@ -29,11 +29,6 @@ std::vector<std::string_view> fieldsOf(std::string_view reply) {
     return engine::split(engine::trim(reply), ';');
 }
 
-std::optional<int> parseCount(std::string_view text) {
-    const auto count = platform::parseInt(text);
-    return count && *count >= 0 ? count : std::nullopt;
-}
-
 /// The list ends with the reply, or before the first triplet that has an empty field.
 std::optional<std::vector<Triplet>> parseTriplets(std::string_view reply) {
     const auto fields = fieldsOf(reply);
@@ -55,14 +50,15 @@ std::optional<platform::Instant> parseSavedTime(std::string_view text) {
 std::optional<SelfData> parseSelfData(std::string_view reply) {
     const auto fields = fieldsOf(reply);
     if (fields.size() <= kSavedTimeField) return std::nullopt;
-    const auto gems = parseCount(fields[kGemsField]);
-    const auto coins = parseCount(fields[kCoinsField]);
+    // A count below 0 is the player's to refuse.
+    const auto gems = platform::parseInt(fields[kGemsField]);
+    const auto coins = platform::parseInt(fields[kCoinsField]);
     const auto savedTime = parseSavedTime(fields[kSavedTimeField]);
     if (!gems || !coins || !savedTime) return std::nullopt;
 
     SelfData data{.userId = std::string(fields[kUserIdField]), .gems = *gems, .coins = *coins, .savedTime = *savedTime};
     for (const auto& [field, type] : kBoosterFields) {
-        const auto count = parseCount(fields[field]);
+        const auto count = platform::parseInt(fields[field]);
         if (!count) return std::nullopt;
         data.boosters.push_back({type, *count});
     }

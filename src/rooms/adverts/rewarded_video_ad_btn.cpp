@@ -1,7 +1,6 @@
 #include "rooms/adverts/rewarded_video_ad_btn.h"
 
 #include "core/player/player.h"
-#include "core/util/saturated.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/inject/container.h"
@@ -117,7 +116,7 @@ bool RewardedVideoAdBtn::grantReward() {
 bool RewardedVideoAdBtn::grantDailyGems() {
     if (player->DayAdGemsTime() <= 0) return false;
     player->SetDayAdGemsTime(player->DayAdGemsTime() - 1);
-    player->SetGems(saturatedSum(player->Gems(), kDailyGems));
+    player->AddGems(kDailyGems);
     popupDismissCommand->Execute(true);
     popupADCongratsCommand->OpenDayAD();
     return true;

@@ -44,7 +44,7 @@ std::vector<int> GetRewardsFromCoinChestCommand::Execute() {
         gems += kSlots[slot].gems;
         if (kSlots[slot].booster != BoosterType::NONE) player->IncreaseBoosterAsset(kSlots[slot].booster, 1);
     }
-    player->SetGems(player->Gems() + gems);
+    player->AddGems(gems);
     databaseManager->SaveSelfData();
     return drawn;
 }

@@ -26,7 +26,7 @@ void PopupCoinQuestCongratsCommand::inject(engine::Injector& injector) {
 
 void PopupCoinQuestCongratsCommand::Open(const engine::Callback& callback) {
     PopupView* popup = Create(PopupType::COIN_QUEST_CONGRATS);
-    player->SetGems(player->Gems() + kGems);
+    player->AddGems(kGems);
     for (const BoosterType booster : kBoosters) player->IncreaseBoosterAsset(booster, 1);
     player->SetLives(std::max(player->Lives(), Player::kMaxLives));
     databaseManager->SaveSelfData();

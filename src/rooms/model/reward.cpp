@@ -15,7 +15,7 @@ void Reward::describe(engine::Fields& fields) {
 }
 
 void Reward::payTo(Player& player) const {
-    player.SetGems(player.Gems() + gemAmount);
+    player.AddGems(gemAmount);
     player.AddBoosterAsset(BoosterType::PRE_LEVEL_STRIPE_BOMBS, preboosterAmount);
     player.AddBoosterAsset(BoosterType::HUMMER, hammerAmount);
     player.AddBoosterAsset(BoosterType::BRUSH, brushAmount);

@@ -4,7 +4,6 @@
 
 #include "core/player/player.h"
 #include "core/player/timer_utils.h"
-#include "core/util/saturated.h"
 #include "core/util/vosk_util.h"
 #include "engine/base/log.h"
 #include "engine/inject/container.h"
@@ -39,8 +38,8 @@ const DayReward kWeek[] = {
 void grant(Player& player, const DayReward& reward, int times) {
     for (const auto& [type, amount] : reward.boosters) player.IncreaseBoosterAsset(type, amount * times);
     if (reward.infiniteLifeMinutes > 0) grantInfiniteLife(player, reward.infiniteLifeMinutes);
-    if (reward.coins > 0) player.SetCoins(saturatedSum(player.Coins(), reward.coins * times));
-    if (reward.gems > 0) player.SetGems(saturatedSum(player.Gems(), reward.gems * times));
+    if (reward.coins > 0) player.AddCoins(std::int64_t{reward.coins} * times);
+    if (reward.gems > 0) player.AddGems(std::int64_t{reward.gems} * times);
 }
 
 }  // namespace

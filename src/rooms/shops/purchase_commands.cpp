@@ -3,7 +3,6 @@
 #include "core/player/player.h"
 #include "core/popups/popup_kinds.h"
 #include "core/services/stats_manager.h"
-#include "core/util/saturated.h"
 #include "engine/inject/container.h"
 #include "online/server/database_manager.h"
 #include "rooms/shops/popup_congrats_commands.h"
@@ -18,7 +17,7 @@ void GemPurchaseCommand::inject(engine::Injector& injector) {
 }
 
 void GemPurchaseCommand::Execute(const GemItemData& data) {
-    player->SetGems(saturatedSum(player->Gems(), data.amount));
+    player->AddGems(data.amount);
     for (const BoosterItemData& item : data.boosters)
         player->IncreaseBoosterAsset(item.boosterType, item.boosterAmount);
     popupDismissCommand->Execute(false);
@@ -38,7 +37,7 @@ bool GemSaleCommand::Charge(int priceInGem) {
         popupCommand->Open(PopupType::GEM_SHOP);
         return false;
     }
-    player->SetGems(player->Gems() - priceInGem);
+    player->AddGems(-std::int64_t{priceInGem});
     return true;
 }
 

@@ -1,9 +1,14 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
+#include <map>
+#include <numeric>
 #include <set>
+#include <tuple>
 
 #include "board/board.h"
 #include "board/element_kinds.h"
+#include "board/elements/blockers/element_recharging_abstract.h"
 #include "board_view/effects/element_destroy_view.h"
 #include "board_view/elements/blockers/element_cocos_view.h"
 #include "board_view/grid_view.h"
@@ -138,6 +143,73 @@ TEST_F(ElementViews, EveryChargeHasALookOfItsOwnWhichAReusedViewShowsLikeANewOne
         }
         if (oneLook) EXPECT_EQ(looks.size(), 1u);
     }
+}
+
+TEST_F(ElementViews, EveryKindWithAViewShowsASpriteForEveryChargeAndColourItCanHave) {
+    // What the models bound for themselves: the charge up to MaxCharge, the six colours of a colourable kind. These
+    // keep a palette or a charge of their own.
+    const auto upTo = [](int last) {
+        std::vector<int> values(static_cast<std::size_t>(last) + 1);
+        std::iota(values.begin(), values.end(), 0);
+        return values;
+    };
+    const std::map<ElementType, std::vector<int>> ownColors{
+        {KAKAPO, upTo(static_cast<int>(KakapoColor::TEAL))},
+        {PAPER_LANTERN_LAMP, upTo(ElementPaperLanternLamp::ColorsMax - 1)}};
+    const std::map<ElementType, std::vector<int>> ownCharges{
+        {SPREADING_GRASS, upTo(KnitSide::TOP | KnitSide::BOTTOM | KnitSide::LEFT | KnitSide::RIGHT)}};
+    constexpr std::tuple<std::string_view, ElementType, std::string_view> kKinds[] = {
+#define QUILLO_ELEMENT_KIND_VIEW(name, code, view, ...) {#name, ElementType::name, view},
+        QUILLO_ELEMENT_KINDS(QUILLO_ELEMENT_KIND_VIEW)
+#undef QUILLO_ELEMENT_KIND_VIEW
+    };
+    loadWith("u");
+    for (const auto& [name, type, view] : kKinds) {
+        if (view.empty()) continue;
+        IElement& element = *bound<Board>().creator.getElementInstance(type);
+        const ElementData made = element.toElementData();
+        std::vector<int> colors{made.color};
+        if (element.asColorable()) colors = {1, 2, 3, 4, 5, 6};
+        if (ownColors.contains(type)) colors = ownColors.at(type);
+        std::vector<int> charges{made.charge};
+        if (const IElementResistible* resistible = element.asResistible()) charges = upTo(resistible->MaxCharge());
+        if (ownCharges.contains(type)) charges = ownCharges.at(type);
+        for (const int color : colors) {
+            for (const int charge : charges) {
+                ElementData data = made;
+                data.color = color;
+                data.charge = charge;
+                ElementViewAbstract* shown = gridView().CreateElement(data, gridView().node());
+                ASSERT_NE(shown, nullptr) << name;
+                driver().frames();
+                // An image without a sprite would fill its rectangle with a plain colour.
+                std::vector<std::string> blanks;
+                bool shows = false;
+                for (const engine::Image* image : shown->node().getAllInChildren<engine::Image>()) {
+                    if (!image->isLive()) continue;
+                    shows |= image->sprite() != nullptr;
+                    if (!image->sprite()) blanks.push_back(image->node().name);
+                }
+                for (const engine::Skeleton* skeleton : shown->node().getAllInChildren<engine::Skeleton>())
+                    shows |= skeleton->isLive();
+                EXPECT_TRUE(shows && blanks.empty())
+                    << name << " at charge " << charge << " in colour " << color << " shows "
+                    << (shows ? fmt::format("no sprite in {}", fmt::join(blanks, ", ")) : "nothing");
+                gridView().DeleteElement(shown);
+            }
+        }
+        bound<Board>().grid.DeleteElement(&element);
+    }
+}
+
+TEST_F(ElementViews, APictureWithoutItsSpriteSaysWhichSpriteItLacks) {
+    files.write("prefab/element-geyser-view.json",
+                R"({"QuilloElementSimpleView": {"skin": "Skin"}, "children": [{"name": "Skin", "Image": {}}]})");
+    loadWith("GSR");
+    EXPECT_FALSE(viewOf(subject()).node().findBelow("Skin")->get<engine::Image>()->isLive());
+    EXPECT_EQ(expectProblem("GEYSER at charge 2 shows nothing: there is no sprite texture/Sprites/GEYSER or "
+                            "texture/Sprites/GEYSER_2"),
+              1);
 }
 
 TEST_F(ElementViews, EachHitShowsItsOwnStepAndBurstsOnlyWhereThatIsMeant) {

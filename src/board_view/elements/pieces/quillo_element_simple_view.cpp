@@ -3,6 +3,7 @@
 #include "board_view/element_sprite_provider.h"
 #include "board_view/grid_view.h"
 #include "core/util/utils.h"
+#include "engine/base/log.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/image.h"
@@ -33,6 +34,10 @@ void QuilloElementSimpleView::init(const ElementData& data) {
 void QuilloElementSimpleView::SetSkin(const ElementData& data) {
     skin->setSprite(elementSpriteProvider->fetch(data));
     skin->setEnabled(skin->sprite() != nullptr);
+    if (skin->sprite()) return;
+    const std::string path = ElementSpriteProvider::spritePath(data.type, static_cast<ElementColor>(data.color));
+    engine::log::error("[QuilloElementSimpleView] {} at charge {} shows nothing: there is no sprite {} or {}_{}",
+                       toString(data.type), data.charge, path, path, data.charge);
 }
 
 void QuilloElementSimpleView::onChanged(const ElementData& data) {

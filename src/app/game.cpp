@@ -2,7 +2,9 @@
 
 #include "app/registration.h"
 #include "engine/input/input.h"
+#include "engine/render/window.h"
 #include "engine/scene/stage.h"
+#include "platform/preferences.h"
 
 namespace quillo {
 namespace {
@@ -22,6 +24,14 @@ Game::Game(const Options& options, platform::Clock& clock)
 
 void Game::start(const std::string& scene) {
     engine::stage().loadScene(scene);
+}
+
+bool Game::startsFullScreen() {
+    return platform::prefs().getInt(kFullScreenKey) != 0;
+}
+
+void Game::attach(engine::Window& window) {
+    window.fullScreenSwitched = [](bool fullScreen) { platform::prefs().setInt(kFullScreenKey, fullScreen ? 1 : 0); };
 }
 
 std::string packedContentFolder() {

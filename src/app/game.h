@@ -10,6 +10,10 @@
 
 namespace quillo {
 
+namespace engine {
+class Window;
+}
+
 /// One run of the game, with no window of its own: the engine, the platform and everything that templates can name.
 class Game {
 public:
@@ -28,6 +32,12 @@ public:
     /// The scene comes within the next frames.
     void start(const std::string& scene = kSplashScene);
     void step(float seconds) { runner.step(seconds); }
+    /// Whether the player left the game in full screen, so that its window opens so.
+    static bool startsFullScreen();
+    /// Keeps the player's choice of full screen or a window when it changes.
+    static void attach(engine::Window& window);
+
+    static constexpr const char* kFullScreenKey = "FullScreen";
 
 private:
     engine::Engine runner;

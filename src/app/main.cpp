@@ -27,8 +27,9 @@ void show(Game& game) {
     game.start();
     game.step(0);
     engine::Window::decodeAhead();
-    engine::Window window("Quillo", kWindowSize, engine::Window::Kind::OnScreen);
+    engine::Window window("Quillo", kWindowSize, engine::Window::Kind::OnScreen, Game::startsFullScreen());
     window.setIcon(*engine::resources().sprite("icon/quillo"));
+    Game::attach(window);
     engine::runInRealTime(window);
 }
 

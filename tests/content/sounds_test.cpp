@@ -56,6 +56,9 @@ std::vector<fs::path> scoresIn(const fs::path& folder) {
     return scores;
 }
 
+/// A peak at full scale crackles; an effect keeps more than 1 dB clear of it.
+const double kCeiling = std::pow(10, -1.0 / 20);
+
 /// How loud each role of the mix is, against boosters and fanfares.
 const std::map<std::string, double> kShareOfTheTop = {{"interface", 0.25}, {"board", 0.63}, {"top", 1}};
 
@@ -96,7 +99,7 @@ TEST(Sounds, EveryEffectStartsAtOnceAndNeverClips) {
         ASSERT_GT(samples.size(), 2 * 0.05 * kRate) << baked << " is missing or too short";
         const auto loudness = [](std::int16_t sample) { return std::abs(int(sample)); };
         const int peak = std::ranges::max(samples, {}, loudness);
-        EXPECT_LT(std::abs(peak), 0.9 * 32768) << baked;
+        EXPECT_LT(std::abs(peak), kCeiling * 32768) << baked;
         EXPECT_GT(std::abs(peak), 0.2 * kShareOfTheTop.at(roleOf(score)) * 32768) << baked;
         // Within 5 ms it is no more than 40 dB below its peak.
         const auto audible = std::ranges::find_if(samples, [&](auto s) { return loudness(s) > std::abs(peak) / 100; });
@@ -104,20 +107,27 @@ TEST(Sounds, EveryEffectStartsAtOnceAndNeverClips) {
     }
 }
 
-// A tap is answered well below the board, and soon over, so that popups that follow each other do not pile up; boosters
-// and fanfares ring out over the board.
+// A tap is answered well below the board, and soon over, so that popups that follow each other do not pile up; each
+// booster and fanfare rings out over a plain match, measured as it is played rather than as the ear weighs it, so that
+// a win of bells is not turned down below the board for being bright.
 TEST(Sounds, TheInterfaceIsQuietAndShortAndTheBigMomentsAreOnTop) {
     std::map<std::string, std::vector<double>> loudness;
+    std::map<std::string, double> top;
     for (const fs::path& score : scoresIn(kScores)) {
         const std::string role = roleOf(score);
         ASSERT_TRUE(role == "interface" || role == "board" || role == "top") << score << ": " << role;
         const std::vector<std::int16_t> samples = samplesOf(kBaked / score.filename().replace_extension(".wav"));
         loudness[role].push_back(loudnessOf(samples));
+        if (role == "top") top[score.stem()] = loudness[role].back();
         if (role == "interface") EXPECT_LE(double(samples.size()) / 2 / kRate, 0.5) << score;
     }
     for (const char* role : {"interface", "board", "top"}) ASSERT_GE(loudness[role].size(), 5u) << role;
     EXPECT_LT(std::ranges::max(loudness["interface"]), median(loudness["board"]) / 2);
-    EXPECT_GT(median(loudness["top"]), median(loudness["board"]) * 1.2);
+    const double match = loudnessOf(samplesOf(kBaked / "match-1.wav"));
+    ASSERT_GT(match, 0);
+    EXPECT_GT(match, median(loudness["board"]) / std::pow(10, 1.0 / 20)) << "the first match is no longer a plain one";
+    for (const auto& [name, level] : top)
+        EXPECT_GE(20 * std::log10(level / match), 4) << name << " is not 4 dB above a match";
     for (const char* big : {"bomb-blast", "room-complete", "you-win"})
         EXPECT_EQ(roleOf(kScores / (std::string(big) + ".abc")), "top");
     for (const char* tap : {"button-click", "popup-in", "popup-out"})

@@ -6,6 +6,7 @@
 #include "core/popups/popup_stack.h"
 #include "core/popups/quillo_shroud_view.h"
 #include "engine/inject/context.h"
+#include "engine/scene/canvas.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "support/core/core_test.h"
@@ -42,6 +43,16 @@ protected:
         PopupView* popup = container->get<PopupCommand>().Open(kind, std::move(onShown));
         popup->node().getInChildren<engine::Button>()->onClick.subscribe(*popup, [this] { ++purchases; });
         return popup;
+    }
+
+    /// A banner 1000 high, with a background 800 wide and sides to stretch.
+    Handle<PopupView> openBanner(const std::string& alignType) {
+        const auto kind = kinds.emplace(alignType, static_cast<PopupType>(kinds.size())).first->second;
+        files.write(fmt::format("prefab/popups/{}.json", toString(kind)),
+                    R"({"size": [1200, 1000], "PopupView": {"alignType": ")" + alignType + R"("}, "children": [
+                        {"name": "Background", "size": [800, 1000], "children": [
+                            {"name": "Left Side"}, {"name": "Right Side"}]}]})");
+        return container->get<PopupCommand>().Open(kind, engine::Callback{});
     }
 
     static bool shrouded() { return QuilloShroudView::instance->GetVisible(); }
@@ -85,6 +96,57 @@ TEST_F(PopupTest, EachAlignTypeRestsInItsPlaceAndLeavesTheShroudBalanced) {
         EXPECT_FALSE(shrouded());
         EXPECT_TRUE(container->get<PopupStack>().empty());
     }
+}
+
+// A 1200 x 1000 popup on canvases of 4:3, 16:10 and 21:9, 1440 high; it is laid out again when the window changes.
+TEST_F(PopupTest, EachAlignTypeRestsByTheCanvasWidthAndMovesWhenTheWindowChanges) {
+    const struct {
+        const char* alignType;
+        float scale;
+        float x;  // at rest, on a canvas W wide: the same on every canvas, or this plus or minus W / 2
+        float y;
+        float fromEdge;
+    } kCases[] = {
+        {"CENTER", 1.152f, 0, 0, 0},
+        {"LEFT", 1.44f, 864, 0, -1},
+        {"RIGHT", 1.44f, -864, 0, 1},
+        {"MAIN_MENU", 2.16f, 1296, -360, -1},
+        {"STRETCH_HORIZONTALLY", 0.576f, 0, -50, 0},
+        {"ONE", 1, 0, 0, 0},
+    };
+    for (const auto& [alignType, scale, x, y, fromEdge] : kCases) {
+        SCOPED_TRACE(alignType);
+        engine::camera().screenSize = {1024, 768};
+        const Handle<PopupView> popup = open(alignType);
+        wait(0.9f);
+        for (const Vec2 window : {Vec2(1280, 800), Vec2(2520, 1080), Vec2(1024, 768)}) {
+            engine::camera().screenSize = window;
+            frames();
+            const float width = engine::camera().canvasSize().x;
+            EXPECT_NEAR(popup->node().localScale().y, scale, 1e-4) << window.x;
+            EXPECT_LT(engine::distance(popup->node().localPosition(), Vec2(x + fromEdge * width / 2, y)), 0.01)
+                << window.x;
+        }
+        popup->Hide();
+        wait(0.9f);
+    }
+}
+
+// The banner's sides reach the canvas's edges at every shape, and so does the background of a stretched one, even
+// when the window changes while they scale in.
+TEST_F(PopupTest, BannersReachTheEdgesOfTheCanvas) {
+    const Handle<PopupView> popups[] = {openBanner("LEFT_AND_RIGHT"), openBanner("STRETCH_HORIZONTALLY")};
+    wait(0.2f);
+    engine::camera().screenSize = {2520, 1080};
+    frames();
+    wait(0.9f);
+    const engine::Rect canvas =
+        PopupCommand::GetPopupParent()->worldTransform().bounds(PopupCommand::GetPopupParent()->rect());
+    const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
+    const engine::Node& background = *popups[0]->node().find("Background");
+    EXPECT_NEAR(areaOf(*background.find("Left Side")).min.x, canvas.min.x, 0.01);
+    EXPECT_NEAR(areaOf(*background.find("Right Side")).max.x, canvas.max.x, 0.01);
+    EXPECT_NEAR(areaOf(*popups[1]->node().find("Background")).width(), canvas.width(), 0.01);
 }
 
 TEST_F(PopupTest, TheShroudStaysUntilTheLastPopupHasGone) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <glm/common.hpp>
 #include <gmock/gmock.h>
 
@@ -15,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text_input.h"
 #include "engine/ui/toggle.h"
+#include "support/engine/drawn_bounds.h"
 #include "support/engine/engine_test.h"
 
 namespace quillo::engine {
@@ -62,6 +64,22 @@ TEST_F(Ui, ATapReachesOnlyTheTopmostUsableButton) {
     for (const float x : {-400, -200, 0, 200, 400, 600}) tapAt({x, 0});
     drag({0, 0}, {0, 300});
     EXPECT_THAT(clicks, ElementsAre("raised", "wide", "wide"));
+}
+
+// A backdrop keeps its shape in a window of any other: it covers its rectangle, past two edges, and never stretches.
+TEST_F(Ui, ACoveringImageKeepsItsShapeAndCoversItsRectangle) {
+    for (const Vec2 size : {Vec2(1600, 200), Vec2(200, 1600)}) {
+        show(fmt::format(R"({{"name": "back", "size": [{}, {}], "Image": {{"sprite": "fx/glow", "cover": true}}}})",
+                         size.x, size.y));
+        const Vec2 sprite = get<Image>("back").sprite()->size;
+        const Rect drawn = drawnBounds().value();
+        const Vec2 inCanvas = drawn.size() * kCanvasUnitsPerWorldUnit;
+        EXPECT_NEAR(inCanvas.x / inCanvas.y, sprite.x / sprite.y, 1e-3) << "kept its shape";
+        EXPECT_NEAR(std::min(inCanvas.x - size.x, inCanvas.y - size.y), 0, 0.1) << "reaches two edges";
+        EXPECT_GE(std::max(inCanvas.x - size.x, inCanvas.y - size.y), 0) << "and passes the others";
+        canvas->destroy();
+        frames();
+    }
 }
 
 TEST_F(Ui, AHoveringMouseDoesNotMoveThePointer) {
@@ -417,7 +435,8 @@ TEST_F(Ui, TheWindowDrawsBlendsAndClipsButOnlyAfterAChange) {
 
     frames();
     EXPECT_FALSE(window.present());
-    canvas->child(2).setLocalPosition({802, 0});
+    // The canvas is 1920 units wide in 256 pixels.
+    canvas->child(2).setLocalPosition({801.5f, 0});
     EXPECT_FALSE(window.present()) << "a fifth of a pixel";
     canvas->child(2).setLocalPosition({804, 0});
     EXPECT_TRUE(window.present());

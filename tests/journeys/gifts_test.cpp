@@ -63,7 +63,7 @@ TEST_F(GiftsTest, TheLevelGiftsRewardsFlyInSight) {
         cards.push_back(&item->node().child(0));
     ASSERT_EQ(cards.size(), 4u);
     run("tap OnOpen");
-    const engine::Rect view = engine::Camera::view();
+    const engine::Rect view = engine::camera().view();
     float highest = -view.max.y;
     for (int frame = 0; frame < 4 * 60; ++frame) {
         run("wait 0.0167");

@@ -126,7 +126,7 @@ private:
         constexpr float kMargin = 24;  // in canvas units
         const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
         const engine::Rect screen = areaOf(shroud.node());
-        const float margin = kMargin * screen.width() / engine::kCanvasSize.x;
+        const float margin = kMargin * screen.width() / engine::camera().canvasSize().x;
         const engine::Rect inner{screen.min + margin, screen.max - margin};
         const auto expectInside = [&](const engine::Rect& area, const std::string& what) {
             EXPECT_TRUE(inner.contains(area.min) && inner.contains(area.max))

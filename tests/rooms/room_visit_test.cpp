@@ -64,7 +64,8 @@ TEST_F(RoomVisit, TheLifeCounterFollowsTheRefill) {
 }
 
 TEST_F(RoomVisit, ASnapshotIsTheCanvasAsTheWindowShowsItWithoutTheBars) {
-    options.windowSize = {640, 400};
+    // Wider than the widest canvas, so that there are bars at the sides.
+    options.windowSize = {840, 300};
     visit(1);
     EXPECT_FALSE(root().SnapshotRoom()) << "without a window";
 
@@ -77,15 +78,15 @@ TEST_F(RoomVisit, ASnapshotIsTheCanvasAsTheWindowShowsItWithoutTheBars) {
     const engine::TempFolder shots;
     window.saveScreenshot(shots.path() + "/shown.png");
     const auto shown = engine::decodePng(engine::Resources::folders({shots.path()})("shown.png").value(), "shown.png");
-    constexpr int kBar = 20;
+    constexpr int kBar = 70;
     // Drawn into a target of its own, a picture's edge may be sampled a little differently.
     constexpr int kCloseEnough = 6;
-    ASSERT_EQ(std::tuple(snapshot->width, snapshot->height), std::tuple(640, 360));
+    ASSERT_EQ(std::tuple(snapshot->width, snapshot->height), std::tuple(700, 300));
     int differing = 0;
     for (int y = 0; y < snapshot->height; ++y) {
         for (int x = 0; x < snapshot->width; ++x) {
             const std::uint8_t* taken = &snapshot->bytes[(static_cast<std::size_t>(y) * snapshot->width + x) * 3];
-            const std::uint8_t* seen = shown->at(x, y + kBar);
+            const std::uint8_t* seen = shown->at(x + kBar, y);
             differing +=
                 !std::equal(taken, taken + 3, seen, [](int a, int b) { return std::abs(a - b) <= kCloseEnough; });
         }

@@ -7,7 +7,7 @@
 namespace quillo::bake {
 
 /// Raise it when the same sources would bake to something else, so that older results are not reused.
-inline constexpr int kBakerVersion = 7;
+inline constexpr int kBakerVersion = 8;
 
 /// Keeps results under a digest of what they were made from. Several bakers may share the folder.
 class Cache {

@@ -40,11 +40,18 @@ struct Mix {
     std::string_view role;
     float loudness;
     double longestSeconds;  ///< 0 for as long as it rings
+    /// The least root mean square of the loudest stretch as it is played, unweighted; 0 for none.
+    float leastPlainLoudness = 0;
 };
+constexpr float kBoardLoudness = kEffectLoudness * 0.63f;  // 4 dB below the top
+/// The weighing turns a bright sound down: a fanfare of bells that the ear finds 4 dB over the board may play hardly
+/// louder than a match. So a big moment is also brought 5 dB over the board as it is played, which on bright scores
+/// costs some of the weighted balance but keeps the win and the boosters clearly over the board's marimba.
+constexpr float kTopLeastPlainLoudness = kBoardLoudness * 1.78f;
 constexpr Mix kMixes[] = {
     {"interface", kEffectLoudness * 0.25f, 0.45},  // 12 dB below the top
-    {"board", kEffectLoudness * 0.63f, 0},         // 4 dB below the top
-    {"top", kEffectLoudness, 0},
+    {"board", kBoardLoudness, 0},
+    {"top", kEffectLoudness, 0, kTopLeastPlainLoudness},
 };
 constexpr std::string_view kMixDirective = "%%mix";
 constexpr std::string_view kDefaultRole = "board";
@@ -229,19 +236,26 @@ void holdDownPeaks(Samples& samples) {
     }
 }
 
-/// An effect may have its peaks held down (by at most `kMostHeldDown`) to reach its loudness; music is only scaled.
-void level(Samples& samples, float loudness, double stretchSeconds, float mostHeldDown = 1) {
-    const std::size_t stretch = samplesIn(stretchSeconds);
-    const Samples heard = weighted(samples);
+/// The root mean square of the loudest stretch of `samples`.
+float loudestOf(const Samples& samples, std::size_t stretch) {
     double energy = 0;
     double loudest = 0;
-    for (std::size_t i = 0; i < heard.size(); ++i) {
-        energy += heard[i] * heard[i];
-        if (i >= stretch) energy -= heard[i - stretch] * heard[i - stretch];
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        energy += samples[i] * samples[i];
+        if (i >= stretch) energy -= samples[i - stretch] * samples[i - stretch];
         loudest = std::max(loudest, energy);
     }
-    const float gain =
-        std::min(loudness / float(std::sqrt(loudest / double(stretch))), kMaxPeak / peakOf(samples) / mostHeldDown);
+    return float(std::sqrt(loudest / double(stretch)));
+}
+
+/// Brings the loudest stretch to `loudness` as the ear weighs it, and to at least `leastPlainLoudness` as it is
+/// played. An effect may have its peaks held down (by at most `kMostHeldDown`) to get there; music is only scaled.
+void level(Samples& samples, float loudness, double stretchSeconds, float mostHeldDown = 1,
+           float leastPlainLoudness = 0) {
+    const std::size_t stretch = samplesIn(stretchSeconds);
+    const float heard = loudness / loudestOf(weighted(samples), stretch);
+    const float plain = leastPlainLoudness / loudestOf(samples, stretch);
+    const float gain = std::min(std::max(heard, plain), kMaxPeak / peakOf(samples) / mostHeldDown);
     for (float& sample : samples) sample *= gain;
     if (mostHeldDown < 1) holdDownPeaks(samples);
 }
@@ -269,7 +283,7 @@ std::string bakeScore(const Source& score, ScoreKind kind) try {
     } else {
         trimSilence(samples);
         shortenTo(samples, mix.longestSeconds);
-        level(samples, mix.loudness, kEffectStretchSeconds, kMostHeldDown);
+        level(samples, mix.loudness, kEffectStretchSeconds, kMostHeldDown, mix.leastPlainLoudness);
     }
     return encode(samples, kind, scratch);
 } catch (const std::exception& error) {

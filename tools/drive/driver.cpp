@@ -1,6 +1,7 @@
 #include "drive/driver.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -125,6 +126,17 @@ void Driver::type(const std::string& text) {
 
 void Driver::key(const std::string& name) {
     engine::input().key(name);
+    frames();
+}
+
+void Driver::resize(Vec2 size) {
+    constexpr float kLargestSide = 8192;
+    if (std::min(size.x, size.y) < 1 || std::max(size.x, size.y) > kLargestSide || size != glm::round(size)) {
+        throw DriverError("a window is from 1 to 8192 whole pixels on each side");
+    }
+    engine::camera().screenSize = size;
+    // The next picture is taken in a window of the new size.
+    offscreen.reset();
     frames();
 }
 

@@ -53,6 +53,8 @@ public:
     void drag(Vec2 from, Vec2 to);
     void type(const std::string& text);
     void key(const std::string& name);
+    /// Gives the window another size in pixels, as a player who drags its border does, and runs the frame that follows.
+    void resize(Vec2 size);
 
     // The board: driver_match.cpp.
     /// Loads a level as the run's first scene.

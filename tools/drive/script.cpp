@@ -113,6 +113,7 @@ const std::map<std::string, Command> kCommands{
     {"touch", {"ROW COL", 2, 2, [](Driver& d, const Words& w, Json&) { d.touch(cell(w, 0)); }}},
     {"play", {"[greedy | random] [TURNS]", 0, 2, play}},
     {"state", {"", 0, 0, state}},
+    {"resize", {"WIDTH HEIGHT", 2, 2, [](Driver& d, const Words& w, Json&) { d.resize(point(w, 0)); }}},
     {"shot", {"FILE", 1, 1, [](Driver& d, const Words& w, Json&) { d.window().saveScreenshot(w[0]); }}},
 };
 // clang-format on

@@ -79,9 +79,20 @@ void PopupView::onDestroy() {
     if (std::exchange(holdsShroud, false)) QuilloShroudView::FadeOut();
 }
 
+void PopupView::onCanvasResized() {
+    if (veil) veil->setSize(canvasSize());
+    if (isDestroying) return;
+    if (opening) {
+        resizedWhileOpening = true;
+        return;
+    }
+    AdjustLayout();
+    if (alignType != AlignType::GEM_SHOP) node().setLocalPosition(restingPosition());
+}
+
 Vec2 PopupView::canvasSize() const {
     const engine::Node* canvas = PopupCommand::GetPopupParent();
-    return canvas ? canvas->size() : engine::kCanvasSize;
+    return canvas ? canvas->size() : engine::camera().canvasSize();
 }
 
 Vec2 PopupView::ownSize() const {
@@ -212,6 +223,7 @@ void PopupView::ScaleIn(Vec2 toScale, float duration, Ease easeType, engine::Cal
 engine::Callback PopupView::finishOpening(engine::Callback callback) {
     return [this, callback = std::move(callback)] {
         opening = false;
+        if (std::exchange(resizedWhileOpening, false)) onCanvasResized();
         VoskUtil::Call(callback);
     };
 }

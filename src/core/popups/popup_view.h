@@ -5,6 +5,7 @@
 #include "engine/base/event.h"
 #include "engine/base/geometry.h"
 #include "engine/inject/view.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/census.h"
 
 namespace quillo {
@@ -35,7 +36,7 @@ struct PopupArgument {
 ///
 /// A class that overrides one form of Show or OnCancel, or adds one, also says `using PopupView::...;`. Callbacks run
 /// later, so guard one whose owner may go first.
-class PopupView : public engine::View, public engine::Census<PopupView> {
+class PopupView : public engine::View, public engine::Census<PopupView>, public engine::CanvasListener {
 public:
     /// Where a popup rests, how it is scaled to the canvas and how it comes and goes. ONE is centred and unscaled;
     /// GEM_SHOP fills the screen and does not move.
@@ -86,6 +87,9 @@ public:
 protected:
     /// An override calls this too.
     void onDestroy() override;
+    /// Scales the popup to the new canvas and puts it where it rests on it. One that is still coming in does so when
+    /// it arrives; one that is leaving goes as it is.
+    void onCanvasResized() override;
 
     PopupStack* popups = nullptr;
     AlignType alignType = AlignType::ONE;
@@ -105,6 +109,7 @@ private:
 
     PopupType popupType{};
     bool opening = false;
+    bool resizedWhileOpening = false;
     bool isDestroying = false;
     bool holdsShroud = false;
     bool coversGemMeters = false;

@@ -14,7 +14,8 @@ const std::vector<Painter::Item>& Painter::order() {
     items_.clear();
     cutParts_.clear();
     needsSorting_ = false;
-    const Item top{nullptr, Camera::view(), Camera::view(), 1, 0, 0};
+    const Rect view = camera().view();
+    const Item top{nullptr, view, view, 1, 0, 0};
     visit(stage().root(), top);
     visit(stage().persistentRoot(), top);
     if (needsSorting_) {
@@ -84,7 +85,8 @@ const DrawList& Painter::paint() {
     const Affine worldToScreen = camera().worldToScreen();
     list_.reset(worldToScreen);
     Rect clip;
-    Rect cut = Camera::view();
+    const Rect view = camera().view();
+    Rect cut = view;
     for (const Item& item : order()) {
         if (item.opacity <= 0 || item.clip.empty() || item.cut.empty() ||
             !item.graphic->node().worldTransform().invertible()) {
@@ -95,7 +97,7 @@ const DrawList& Painter::paint() {
         list_.cached_ = item.cached;
         for (const Rect& part : cutOf(item)) {
             if (std::exchange(cut, part) != part) {
-                list_.cut_ = part == Camera::view() ? DrawList::kNoCut : worldToScreen.bounds(part);
+                list_.cut_ = part == view ? DrawList::kNoCut : worldToScreen.bounds(part);
             }
             item.graphic->draw(list_);
         }

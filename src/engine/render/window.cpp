@@ -115,7 +115,7 @@ Window::Video::~Video() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-Window::Window(const std::string& title, Vec2 size, Kind kind)
+Window::Window(const std::string& title, Vec2 size, Kind kind, bool fullScreen)
     : video_(kind), window_(nullptr, &SDL_DestroyWindow), renderer_(nullptr, &SDL_DestroyRenderer) {
     handLargeBlocksBack();
 
@@ -125,7 +125,8 @@ Window::Window(const std::string& title, Vec2 size, Kind kind)
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    static_cast<int>(size.x), static_cast<int>(size.y),
-                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                   SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                       (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0)));
     if (!window_) fail("cannot open a window with OpenGL ES 2");
     if (kind == Kind::OnScreen) SDL_SetWindowMinimumSize(window_.get(), kSmallestSize.x, kSmallestSize.y);
 
@@ -165,6 +166,29 @@ void Window::setIcon(const Sprite& sprite) {
                       surfaceOver(page->at(box.x, box.y), box.w, box.h, page->pitch(), SDL_PIXELFORMAT_RGBA32).get());
 }
 
+bool Window::fullScreen() const {
+    return (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void Window::setFullScreen(bool fullScreen) {
+    if (fullScreen == this->fullScreen()) return;
+    if (SDL_SetWindowFullscreen(window_.get(), fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log::warning("[Window] cannot switch to {}: {}", fullScreen ? "full screen" : "a window", SDL_GetError());
+    }
+    measure();
+}
+
+bool Window::switchesFullScreen(const SDL_Event& event) {
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    const bool switches = key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER));
+    if (!switches) return false;
+    if (event.key.repeat != 0) return true;
+    setFullScreen(!fullScreen());
+    if (fullScreenSwitched) fullScreenSwitched(fullScreen());
+    return true;
+}
+
 bool Window::pollEvents() {
     bool any = false;
     for (SDL_Event event; SDL_PollEvent(&event); any = true) handle(event);
@@ -201,7 +225,7 @@ void Window::handle(const SDL_Event& event) {
                           event.wheel.preciseY - event.wheel.preciseX);
             break;
         case SDL_KEYDOWN:
-            input().key(SDL_GetKeyName(event.key.keysym.sym));
+            if (!switchesFullScreen(event)) input().key(SDL_GetKeyName(event.key.keysym.sym));
             break;
         case SDL_TEXTINPUT:
             input().type(event.text.text);
@@ -221,6 +245,7 @@ void Window::measure() {
     SDL_Point size{};
     SDL_GetRendererOutputSize(renderer_.get(), &size.x, &size.y);
     if (size.x > 0 && size.y > 0) camera().screenSize = Vec2(size.x, size.y);
+    Canvas::fitAll();
     invalidate();
 }
 
@@ -262,7 +287,7 @@ std::optional<RgbPicture> Window::snapshot() {
     SDL_SetRenderTarget(renderer, target.get());
     drawArea(withLayers(painter_.paint()), {Vec2(0), camera().screenSize});
 
-    SDL_Rect canvas = wholePixels(camera().worldToScreen().bounds(Camera::view()));
+    SDL_Rect canvas = wholePixels(camera().worldToScreen().bounds(camera().view()));
     SDL_IntersectRect(&canvas, &whole, &canvas);
     RgbPicture picture{canvas.w, canvas.h,
                        std::vector<std::uint8_t>(static_cast<std::size_t>(canvas.w) * canvas.h * kRgbBytesPerPixel)};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -36,7 +37,8 @@ public:
     enum class Kind { OnScreen, Offscreen };
 
     /// Throws std::runtime_error, with one line for the player, if there is no display or no usable renderer.
-    Window(const std::string& title, Vec2 size, Kind kind);
+    /// A window that starts in full screen is `size` once it leaves it.
+    Window(const std::string& title, Vec2 size, Kind kind, bool fullScreen = false);
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
     ~Window();
@@ -48,6 +50,11 @@ public:
     static void decodeAhead();
 
     void setIcon(const Sprite& sprite);
+    /// Desktop full screen, at the display's own size, or a window. F11 and Alt+Enter switch between the two.
+    bool fullScreen() const;
+    void setFullScreen(bool fullScreen);
+    /// Called when the player switches with a key, with the new choice.
+    std::function<void(bool)> fullScreenSwitched;
     /// False if there were none.
     bool pollEvents();
     /// Does nothing, and says so, if the picture is the same as last time. Throws LoadError for a broken picture.
@@ -79,6 +86,8 @@ private:
     };
 
     void handle(const SDL_Event& event);
+    /// True for the keys that switch full screen, which the game does not see.
+    bool switchesFullScreen(const SDL_Event& event);
     Vec2 toPixels(int x, int y) const;
     void measure();
     bool draw(float tolerance);

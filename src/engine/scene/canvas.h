@@ -5,24 +5,52 @@
 
 namespace quillo::engine {
 
-inline constexpr Vec2 kCanvasSize{2560, 1440};
+/// The canvas is always this many units high; its width follows the window's shape.
+inline constexpr float kCanvasHeight = 1440;
+/// The widths of the narrowest and the widest shapes that the canvas takes, 4:3 and 21:9. A window of another shape
+/// shows the canvas of the nearest of the two, with bars on two sides.
+inline constexpr float kNarrowestCanvas = 1920;
+inline constexpr float kWidestCanvas = 3360;
 inline constexpr float kCanvasUnitsPerWorldUnit = 100;
 
-/// Makes its node the size of the screen, with canvas units below it.
-class Canvas final : public Component {
-    void onAttach() override;
+/// A component that lays itself out by its canvas's size, and does it again when the window takes another shape.
+class CanvasListener {
+public:
+    virtual void onCanvasResized() = 0;
+
+protected:
+    ~CanvasListener() = default;
 };
 
-/// Looks at the world's origin and shows the canvas as large as the window allows, with bars on two sides if need be.
+/// Makes its node the size of the screen, with canvas units below it. When the window takes another shape it takes it
+/// too, in the same frame, and tells every live `CanvasListener` below it.
+class Canvas final : public Component {
+public:
+    /// Gives every live canvas the camera's shape now, rather than in the next update: for a window that has just
+    /// changed its size, and must not draw a frame of the old shape.
+    static void fitAll();
+
+private:
+    void onAttach() override;
+    void onEnable() override;
+    void onUpdate() override;
+    /// False if the size was right.
+    bool fit();
+};
+
+/// Looks at the world's origin and shows the canvas as large as the window allows, with bars on two sides if the
+/// window is narrower than 4:3 or wider than 21:9.
 class Camera {
 public:
     /// In world units.
-    static constexpr float kHalfHeight = kCanvasSize.y / kCanvasUnitsPerWorldUnit / 2;
-    /// What is in sight, in world units.
-    static Rect view() { return Rect::around(Vec2(0), kCanvasSize / kCanvasUnitsPerWorldUnit); }
+    static constexpr float kHalfHeight = kCanvasHeight / kCanvasUnitsPerWorldUnit / 2;
 
     /// Screen points are pixels from the window's top left.
     Vec2 screenSize{1280, 720};
+    /// In canvas units.
+    Vec2 canvasSize() const;
+    /// What is in sight, in world units.
+    Rect view() const { return Rect::around(Vec2(0), canvasSize() / kCanvasUnitsPerWorldUnit); }
     Affine worldToScreen() const;
     Vec2 toScreen(Vec2 worldPoint) const { return worldToScreen().point(worldPoint); }
     Vec2 toWorld(Vec2 screenPoint) const { return worldToScreen().inverse().point(screenPoint); }

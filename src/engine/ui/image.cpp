@@ -44,6 +44,7 @@ void Image::describe(Fields& fields) {
         if (node().anchors().size() == Vec2(0) && node().size() == Vec2(0)) fitToSprite();
     }
     fields.field("preserveAspect", preserveAspect_);
+    fields.field("cover", cover_);
     fields.field("additive", additive_);
     fields.field("grey", grey_);
     fields.field("sliceScale", sliceScale_);
@@ -55,9 +56,9 @@ void Image::describe(Fields& fields) {
 
 Rect Image::area() const {
     const Rect rect = node().rect();
-    if (!preserveAspect_ || !sprite_) return rect;
+    if (!(preserveAspect_ || cover_) || !sprite_) return rect;
     const Vec2 fit = rect.size() / sprite_->size;
-    return Rect::around(rect.center(), sprite_->size * std::min(fit.x, fit.y));
+    return Rect::around(rect.center(), sprite_->size * (cover_ ? std::max(fit.x, fit.y) : std::min(fit.x, fit.y)));
 }
 
 Rect Image::filledPart(const Rect& area) const {

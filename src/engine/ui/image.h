@@ -10,8 +10,11 @@ class EdgeFade;
 /// Fills its node's rectangle with a sprite, or with its plain colour if it has none. It catches touches by default.
 /// A sprite with borders is drawn as a nine-slice.
 ///
-/// Template fields: `sprite`, `preserveAspect`, `additive`, `grey`, `sliceScale`, `fill` ("horizontal", "vertical" or
-/// "radial"), `fillAmount`, `fillOrigin`.
+/// `preserveAspect` fits the sprite inside the rectangle; `cover` scales it, keeping its shape, until it covers the
+/// rectangle, past two of its edges: for a backdrop that fills a window of any shape.
+///
+/// Template fields: `sprite`, `preserveAspect`, `cover`, `additive`, `grey`, `sliceScale`, `fill` ("horizontal",
+/// "vertical" or "radial"), `fillAmount`, `fillOrigin`.
 class Image : public Graphic {
 public:
     enum class Fill { None, Horizontal, Vertical, Radial };
@@ -41,6 +44,7 @@ private:
 
     SpriteRef sprite_;
     bool preserveAspect_ = false;
+    bool cover_ = false;
     bool additive_ = false;
     bool grey_ = false;
     float sliceScale_ = 1;

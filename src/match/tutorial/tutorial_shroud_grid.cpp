@@ -28,7 +28,7 @@ constexpr float kPopSeconds = 0.25f;
 Vec2 clearPlace(Vec2 wanted, Vec2 size, const std::vector<Rect>& obstacles) {
     constexpr int kStep = 20;
     constexpr int kReach = 60;
-    const Rect onScreen = Rect::around(Vec2(0), engine::kCanvasSize - size);
+    const Rect onScreen = Rect::around(Vec2(0), engine::camera().canvasSize() - size);
     Vec2 best = wanted;
     float nearest = std::numeric_limits<float>::max();
     for (int row = -kReach; row <= kReach; ++row) {

@@ -41,7 +41,7 @@ void FlyRewardItem(engine::Node& item, Vec2 start, float delay) {
     if (!item.activeInHierarchy()) return;
     const Vec2 end = item.worldPosition();
     const float scale = item.parent() ? item.parent()->worldScale().y : 1;
-    const float highest = engine::Camera::view().max.y - item.size().y * scale / 2;
+    const float highest = engine::camera().view().max.y - item.size().y * scale / 2;
     const Vec2 peak(end.x + (start.x - end.x) / 2, std::min(start.y + kHeight, highest));
     item.setWorldPosition(start);
     tween::scale(item, 1, kSeconds).ease(kEase).delay(delay);

@@ -58,7 +58,7 @@ void QuilloRoomListItemView::Unlock() {
     SetUnlocked(false);
 
     const Vec2 from = lockIcon->worldPosition();
-    const Vec2 to(from.x + kThrowDistance, engine::Camera::view().min.y);
+    const Vec2 to(from.x + kThrowDistance, engine::camera().view().min.y);
     lockIcon->setSortingOrder(kOverOtherCards);
     tween::sequence(*this)
         .append(tween::jump(*lockIcon, to, (from.y - to.y) * 1.1f, 1, kSeconds).ease(kEase))

@@ -31,7 +31,7 @@ void ElementWingedView::flyOff(std::string_view animation, engine::Callback then
     loop(animation);
     node().setSortingOrder(kAboveTheBoard);
     Vec2 point = node().localPosition();
-    const Vec2 reach = Vec2(point.x >= 0 ? -kSway : kSway, kRise) * engine::kCanvasSize.y;
+    const Vec2 reach = Vec2(point.x >= 0 ? -kSway : kSway, kRise) * engine::kCanvasHeight;
     const auto flight = tween::sequence(tenancy());
     for (const Leg& leg : kLegs) {
         point += reach * leg.share;

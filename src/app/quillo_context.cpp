@@ -10,15 +10,19 @@
 #include "core/quillo_global.h"
 #include "core/services/stats_manager.h"
 #include "engine/engine.h"
+#include "match/hud/element_pictures.h"
 #include "match/hud/goal_sprite_provider.h"
+#include "match/level/level_escape_command.h"
 #include "match/pre_level/pre_level_booster_enable_command.h"
+#include "match/room_ports.h"
 #include "online/level_log_service.h"
 #include "online/server/database_manager.h"
 #include "online/server/load_from_server_commands.h"
 #include "online/server/refound_manager.h"
 #include "online/social/facebook_manager.h"
-#include "rooms/level_entry/level_escape_command.h"
 #include "rooms/open_room_scene.h"
+#include "rooms/room_cloud_records.h"
+#include "rooms/shops/popup_congrats_commands.h"
 #include "rooms/shops/shop_bindings.h"
 
 namespace quillo {
@@ -40,6 +44,7 @@ void bindPlayerAndServices(engine::Container& container) {
     bindForTheRun<StatsManager, DatabaseManager, RefoundManager, FacebookManager, LevelLogService>(container);
     bindForTheRun<OpenRoomScene, LoadSelfDataFromServerCommand, LoadFriendDataFromServerCommand>(container);
     container.alias<RoomScene, OpenRoomScene>().crossContext();
+    container.bind<RoomRecords, RoomCloudRecords>().asSingleton().crossContext();
 }
 
 void QuilloContext::addCoreComponents() {
@@ -54,12 +59,14 @@ void QuilloContext::mapBindings() {
     if (isFirst()) {
         bindPlayerAndServices(container);
         bindForTheRun<ElementSpriteProvider, GoalSpriteProvider, LevelEscapeCommand>(container);
+        container.alias<ElementPictures, ElementSpriteProvider>().crossContext();
     }
     container.bind<PopupStack>().asSingleton();
     container.bind<PopupCommand>().asSingleton();
     container.bind<PopupDismissCommand>().asSingleton();
     container.bind<PreLevelBoosterEnableCommand>().asSingleton();
     bindShops(container);
+    container.alias<BoosterPurchases, PopupBoosterPurchaseCongratsCommand>();
     for (const ElementClass& elementClass : elementClasses()) bindElement(elementClass);
 }
 

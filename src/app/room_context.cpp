@@ -2,6 +2,7 @@
 
 #include "app/start_command.h"
 #include "board_view/element_sprite_provider.h"
+#include "match/hud/element_pictures.h"
 #include "match/hud/goal_sprite_provider.h"
 #include "match/tutorial/tutorial_subject.h"
 #include "rooms/gifts/get_rewards_from_coin_chest_command.h"
@@ -30,6 +31,7 @@ void RoomContext::mapBindings() {
     // The room's own, in front of the run's, for the goals that the level-detail popup shows.
     container.bind<ElementSpriteProvider>().asSingleton();
     container.bind<GoalSpriteProvider>().asSingleton();
+    container.alias<ElementPictures, ElementSpriteProvider>();
 }
 
 void RoomContext::Launch() {

@@ -1,7 +1,6 @@
 #include "board_view/components.h"
 
 #include "board_view/effects/element_destroy_view.h"
-#include "board_view/effects/move_particles.h"
 #include "board_view/effects/ps_rainbow_beam.h"
 #include "board_view/effects/stripe_effect.h"
 #include "board_view/elements/components.h"
@@ -13,6 +12,7 @@
 #include "board_view/skeletons/skeleton_clicker.h"
 #include "board_view/skeletons/skeleton_destroyer.h"
 #include "board_view/skeletons/skeleton_player_with_interval.h"
+#include "match/hud/move_particles.h"
 
 namespace quillo {
 

@@ -6,6 +6,7 @@
 
 #include "board/element_data.h"
 #include "engine/render/sprite.h"
+#include "match/hud/element_pictures.h"
 
 namespace quillo {
 
@@ -16,13 +17,13 @@ namespace quillo {
 ///
 /// The provider holds none of them: their atlas stays loaded only while something shows one, so that a room, whose
 /// level-detail popup shows a few of them, does not keep the board's pictures after the popup or the level is gone.
-class ElementSpriteProvider {
+class ElementSpriteProvider final : public ElementPictures {
 public:
     void OnPostConstruct();
 
     /// Each gives null where there is no such picture.
     engine::SpriteRef fetch(const ElementChildData& data) const;
-    engine::SpriteRef fetch(const GoalDescriptor& descriptor) const;
+    engine::SpriteRef fetch(const GoalDescriptor& descriptor) const override;
     engine::SpriteRef fetch(ElementType type, ElementColor color, int charge) const;
 
     static int getSpriteKey(ElementType type, ElementColor color, int charge);

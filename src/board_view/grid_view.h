@@ -15,8 +15,8 @@
 #include "board_view/element_swap_hint.h"
 #include "board_view/elements/element_view_abstract.h"
 #include "board_view/grid_shuffle_animation.h"
-#include "engine/inject/view.h"
 #include "engine/scene/census.h"
+#include "match/board_screen.h"
 
 namespace quillo {
 
@@ -30,7 +30,7 @@ class ElementTouchCommand;
 /// effect is missing, which is logged.
 ///
 /// Points are in world units unless they are called local. Its source files are named by topic, as the sections below.
-class GridView final : public engine::View, public engine::Census<GridView> {
+class GridView final : public BoardScreen, public engine::Census<GridView> {
 public:
     using Callback = engine::Callback;
     using Sound = engine::Handle<engine::AudioSource>;
@@ -49,6 +49,7 @@ public:
     Vec2 convertToPosition(int row, int column, ElementSize size = ElementSize::One) const;
     Vec2 convertToPosition(CellRC rc, ElementSize size = ElementSize::One) const;
     Vec2 convertToPosition(CellHolder holder) const { return convertToPosition(holder.rc); }
+    Vec2 cellPosition(CellRC rc) const override { return convertToPosition(rc); }
     Vec2 convertToLocalPosition(int row, int column) const;
     Vec2 convertToLocalPosition(CellRC rc) const { return convertToLocalPosition(rc.row, rc.column); }
     /// Not checked against the board.
@@ -67,7 +68,7 @@ public:
     // The views of elements.
 
     void setElement(ElementViewAbstract& view, Token token);
-    engine::Node* getElement(Token token) const;
+    engine::Node* getElement(Token token) const override;
     ElementViewAbstract* GetElementView(Token token) const;
     std::optional<Vec2> GetElementPosition(Token token) const;
     const Registry& elementViews() const { return elementByTokenMap; }

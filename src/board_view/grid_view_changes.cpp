@@ -43,7 +43,12 @@ void GridView::ThrowElementIntoGoal(Token token, const GoalData& goal) {
 }
 
 bool GridView::ThrowElementIntoGoal(ElementViewAbstract& view, const GoalData& goal) {
-    return ObjectiveAbstractView::current && ObjectiveAbstractView::current->ThrowElementIntoGoal(view, goal);
+    GoalAbstractView* goalView = ObjectiveAbstractView::current
+                                     ? ObjectiveAbstractView::current->GoalToFlyInto(view.elementType, goal)
+                                     : nullptr;
+    if (!goalView) return false;
+    view.startFlyingToGoal(*goalView, goal);
+    return true;
 }
 
 void GridView::onElementReplacing(const ElementReplaceData& data) {

@@ -9,6 +9,7 @@
 #include "match/hud/objective_abstract_view.h"
 #include "match/hud/player_moves_view.h"
 #include "match/hud/player_score_view.h"
+#include "match/hud/reward_coins.h"
 #include "match/hud/well_done_container.h"
 #include "match/match_game_root.h"
 #include "match/popups/game_over_view.h"
@@ -23,7 +24,6 @@
 #include "match/tutorial/tutorial_shroud.h"
 #include "match/tutorial/tutorial_shroud_grid.h"
 #include "match/tutorial/tutorial_view.h"
-#include "rooms/rewards/reward_coins.h"
 
 namespace quillo {
 

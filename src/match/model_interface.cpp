@@ -2,10 +2,9 @@
 
 #include "board/level/level_config.h"
 #include "engine/inject/container.h"
-#include "engine/scene/stage.h"
 #include "match/level/add_moves_command.h"
 #include "match/level/level_replay_command.h"
-#include "rooms/quillo_room_root.h"
+#include "match/room_ports.h"
 
 namespace quillo {
 
@@ -13,6 +12,7 @@ void ModelInterface::inject(engine::Injector& in) {
     in(levelReplayRequestCommand);
     in(levelReplayCommand);
     in(addMovesCommand);
+    in(roomSceneLoader);
 }
 
 void ModelInterface::addMoves() {
@@ -32,7 +32,7 @@ void ModelInterface::requestLevelReplay() {
 }
 
 void ModelInterface::rollbackLevel() {
-    engine::stage().loadScene(QuilloRoomRoot::SCENE);
+    roomSceneLoader->LoadScene();
 }
 
 bool ModelInterface::elementNeedsToFlyToGoal(const GoalDescriptor& descriptor) const {

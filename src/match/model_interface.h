@@ -9,6 +9,7 @@ class Injector;
 class AddMovesCommand;
 class LevelReplayCommand;
 class LevelReplayRequestCommand;
+class RoomSceneLoader;
 struct GoalDescriptor;
 
 /// What the screens of a level may ask of the game.
@@ -32,6 +33,7 @@ private:
     LevelReplayRequestCommand* levelReplayRequestCommand = nullptr;
     LevelReplayCommand* levelReplayCommand = nullptr;
     AddMovesCommand* addMovesCommand = nullptr;
+    RoomSceneLoader* roomSceneLoader = nullptr;
 };
 
 }  // namespace quillo

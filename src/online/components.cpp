@@ -1,7 +1,6 @@
 #include "online/components.h"
 
 #include "online/adverts/ad_manage.h"
-#include "online/adverts/rewarded_video_ad_btn.h"
 #include "online/cloud/quillo_sync_request_popup_view.h"
 #include "online/feedback/contact_us_view.h"
 #include "online/feedback/rate_us_view.h"
@@ -21,7 +20,6 @@ void registerOnlineComponents(engine::ComponentRegistry& registry) {
     registry.add<PlayerFriendMarker>("PlayerFriendMarker");
     registry.add<QuilloSyncRequestPopupView>("QuilloSyncRequestPopupView");
     registry.add<RateUsView>("RateUsView");
-    registry.add<RewardedVideoAdBtn>("RewardedVideoAdBtn");
 }
 
 }  // namespace quillo

@@ -1,5 +1,6 @@
 #include "rooms/components.h"
 
+#include "rooms/adverts/rewarded_video_ad_btn.h"
 #include "rooms/bonus/coupon_info_view.h"
 #include "rooms/bonus/quillo_bonus_room.h"
 #include "rooms/bonus/quillo_bonus_room_bean_counter.h"
@@ -73,6 +74,7 @@ void registerRoomsComponents(engine::ComponentRegistry& registry) {
     registry.add<QuilloStuffSelectionSecond>("QuilloStuffSelectionSecond");
     registry.add<QuilloStuffSetToggleView>("QuilloStuffSetToggleView");
     registry.add<QuilloTutorialMap>("QuilloTutorialMap");
+    registry.add<RewardedVideoAdBtn>("RewardedVideoAdBtn");
     registry.add<RingMarker>("RingMarker");
     registry.add<TolvBonusRoomChecker>("TolvBonusRoomChecker");
     registry.add<TutorialShroudDidodurezi>("TutorialShroudDidodurezi");

@@ -24,6 +24,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/text_input.h"
 #include "online/cloud/quillo_firebase.h"
+#include "online/room_records.h"
 #include "online/room_scene.h"
 #include "platform/text.h"
 #include "rooms/bonus/quillo_bonus_room.h"
@@ -106,6 +107,7 @@ void QuilloRoomRoot::inject(engine::Injector& injector) {
     injector(playerBalances);
     injector(playerLife);
     injector(roomScene);
+    injector(roomRecords);
 }
 
 void QuilloRoomRoot::onCreate() {
@@ -134,7 +136,7 @@ void QuilloRoomRoot::onCreate() {
 
 void QuilloRoomRoot::onStart() {
     engine::log::debug("Start");
-    QuilloFirebase::Initialize(*player, *roomScene);
+    QuilloFirebase::Initialize(*player, *roomScene, *roomRecords);
     VoskUtil::Show(autoDeactivatingObjects);
 
     bgmRoom->setVolume(0);

@@ -37,6 +37,7 @@ class QuilloSpetialOffer;
 class QuilloStuffBrowser;
 class QuilloStuffPriceLabel;
 class QuilloStuffSelectionSecond;
+class RoomRecords;
 class RoomScene;
 class QuilloStuffSetToggleView;
 class StatsManager;
@@ -213,6 +214,7 @@ private:
     PlayerBalances* playerBalances = nullptr;
     PlayerLife* playerLife = nullptr;
     RoomScene* roomScene = nullptr;  ///< for the run's services, which outlive the scene
+    RoomRecords* roomRecords = nullptr;
 
     // Parts of the scene
     engine::Handle<engine::TextInput> levelInput;

@@ -1,8 +1,8 @@
 #include "board_scene_test.h"
-#include "board_view/effects/move_particles.h"
 #include "board_view/effects/stripe_effect.h"
 #include "board_view/elements/pieces/element_bomb_flyer_view.h"
 #include "engine/particles/particle_system.h"
+#include "match/hud/move_particles.h"
 
 namespace quillo {
 namespace {

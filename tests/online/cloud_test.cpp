@@ -1,6 +1,7 @@
 #include "online/cloud/quillo_firebase.h"
 #include "online/cloud/quillo_sync_request_popup_view.h"
 #include "online/online_test.h"
+#include "online/room_records.h"
 #include "online/room_scene.h"
 #include "rooms/model/room_progress.h"
 
@@ -11,7 +12,7 @@ class CloudTest : public OnlineTest {
 protected:
     void SetUp() override {
         OnlineTest::SetUp();
-        QuilloFirebase::Initialize(player(), bound<RoomScene>());
+        QuilloFirebase::Initialize(player(), bound<RoomScene>(), bound<RoomRecords>());
     }
 
     static QuilloFirebase& cloud() { return *QuilloFirebase::Instance(); }

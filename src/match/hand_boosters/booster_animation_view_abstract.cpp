@@ -1,11 +1,12 @@
 #include "match/hand_boosters/booster_animation_view_abstract.h"
 
-#include "board_view/grid_view.h"
+#include "core/audio/audio_sfx.h"
 #include "engine/audio/audio_source.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/stage.h"
 #include "engine/skeleton/skeleton.h"
+#include "match/board_screen.h"
 #include "match/hand_boosters/hand_booster_subject.h"
 
 namespace quillo {
@@ -29,13 +30,13 @@ void BoosterAnimationViewAbstract::Update(ObservationSubjectInterface* /*theChan
     if (handBoosterSubject->GetState() != State::ENTER || handBoosterSubject->GetBoosterType() != boosterType) return;
 
     engine::Node& tool = skeletonGraphic->node();
-    if (const auto* gridView = engine::stage().find<GridView>(); gridView && place == Place::TargetCell) {
-        tool.setWorldPosition(gridView->convertToPosition(handBoosterSubject->GetTargetCell()));
+    if (const auto* gridView = engine::stage().find<BoardScreen>(); gridView && place == Place::TargetCell) {
+        tool.setWorldPosition(gridView->cellPosition(handBoosterSubject->GetTargetCell()));
     }
     tool.setActive(true);
     const auto use = skeletonGraphic->play(actionName);
     use->completed.subscribe(tool, [&tool] { tool.setActive(false); });
-    GridView::PlaySFX(audioSource);
+    if (audioSource && !AudioSFX::muted()) audioSource->play();
     engine::after(*this, use->duration() / 2, [this] { handBoosterSubject->SetState(State::EXIT); });
 }
 

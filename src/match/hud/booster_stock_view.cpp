@@ -5,7 +5,7 @@
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
 #include "engine/ui/label.h"
-#include "rooms/shops/popup_congrats_commands.h"
+#include "match/room_ports.h"
 
 namespace quillo {
 
@@ -23,7 +23,7 @@ void BoosterStockView::describe(engine::Fields& fields) {
 
 void BoosterStockView::onCreate() {
     playerBoosterAsset->Attach(this);
-    popupBoosterPurchaseCongratsCommand->Attach(this);
+    popupBoosterPurchaseCongratsCommand->purchases().Attach(this);
     setChosen(false);
 }
 

@@ -11,7 +11,7 @@ class Label;
 }
 
 class PlayerBoosterAsset;
-class PopupBoosterPurchaseCongratsCommand;
+class BoosterPurchases;
 
 /// A button for one kind of booster. Its badge shows the player's stock, a plus when there is none, or a check mark
 /// while the booster is chosen. Template fields: `textAmount`, `gAmount`, `gAdd`, `gChosen`.
@@ -40,7 +40,7 @@ protected:
 
 private:
     PlayerBoosterAsset* playerBoosterAsset = nullptr;
-    PopupBoosterPurchaseCongratsCommand* popupBoosterPurchaseCongratsCommand = nullptr;
+    BoosterPurchases* popupBoosterPurchaseCongratsCommand = nullptr;
     engine::Handle<engine::Label> textAmount;
     engine::Handle<engine::Node> gAmount;
     engine::Handle<engine::Node> gAdd;

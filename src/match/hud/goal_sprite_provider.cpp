@@ -1,9 +1,9 @@
 #include "match/hud/goal_sprite_provider.h"
 
 #include "board/element_kinds.h"
-#include "board_view/element_sprite_provider.h"
 #include "engine/inject/container.h"
 #include "engine/resources/resources.h"
+#include "match/hud/element_pictures.h"
 
 namespace quillo {
 namespace {

@@ -9,7 +9,7 @@ namespace engine {
 class Injector;
 }
 
-class ElementSpriteProvider;
+class ElementPictures;
 
 /// Picks a goal's picture: one of its own where what is collected differs from what stands on the board.
 class GoalSpriteProvider {
@@ -20,7 +20,7 @@ public:
     engine::SpriteRef fetch(const GoalDescriptor& goalDescriptor) const;
 
 private:
-    ElementSpriteProvider* elementSpriteProvider = nullptr;
+    ElementPictures* elementSpriteProvider = nullptr;
 };
 
 }  // namespace quillo

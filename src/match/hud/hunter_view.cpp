@@ -1,6 +1,5 @@
 #include "match/hud/hunter_view.h"
 
-#include "board_view/grid_view.h"
 #include "core/audio/audio_sfx.h"
 #include "core/util/vosk_util.h"
 #include "engine/audio/audio_source.h"

@@ -4,6 +4,7 @@
 
 #include "engine/base/event.h"
 #include "engine/resources/template.h"
+#include "match/board_screen.h"
 #include "match/hud/goal_abstract_view.h"
 
 namespace quillo {
@@ -13,15 +14,13 @@ class AudioSource;
 class Skeleton;
 }  // namespace engine
 
-class GridView;
-
 /// A goal shown as a rival who laughs, is hurt and throws cages. No level uses him yet.
 /// Template fields: `skeletonGraphic`, `sfxHit`, `sfxLaugh`, `cageTemplate`.
 class HunterView final : public GoalAbstractView {
 public:
     enum class State { IDLE, LAUGH, DAMAGE, ATTACK_01, ATTACK_02, DEFEAT };
 
-    engine::Handle<GridView> gridView;
+    engine::Handle<BoardScreen> gridView;
 
     void describe(engine::Fields& fields) override;
     GoalViewType GetGoalViewType() const override { return GoalViewType::HUNTER; }

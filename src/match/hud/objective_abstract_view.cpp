@@ -2,7 +2,6 @@
 
 #include "board/element_kinds.h"
 #include "board/level/level_config.h"
-#include "board_view/elements/element_view_abstract.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/stage.h"
 #include "match/hud/goal_view.h"
@@ -79,15 +78,14 @@ void ObjectiveBasketView::OnGoalResultChanged(const GoalData& goalData) {
     if (GoalView* icon = GetGoalView(goalData.token)) icon->OnGoalResultChanged(goalData);
 }
 
-bool ObjectiveBasketView::ThrowElementIntoGoal(ElementViewAbstract& elementView, const GoalData& goalData) {
+GoalAbstractView* ObjectiveBasketView::GoalToFlyInto(ElementType elementType, const GoalData& goalData) {
     GoalView* icon = GetGoalView(goalData.token);
-    if (!icon) return false;
-    if (icon->GetGoalViewType() == GoalViewType::SIGN && !fliesToSigns(elementView.elementType)) {
+    if (!icon) return nullptr;
+    if (icon->GetGoalViewType() == GoalViewType::SIGN && !fliesToSigns(elementType)) {
         icon->AnimateTaking(goalData);
-        return false;
+        return nullptr;
     }
-    elementView.startFlyingToGoal(*icon, goalData);
-    return true;
+    return icon;
 }
 
 }  // namespace quillo

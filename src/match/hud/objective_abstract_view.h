@@ -9,7 +9,7 @@
 
 namespace quillo {
 
-class ElementViewAbstract;
+class GoalAbstractView;
 class GoalView;
 
 enum class ObjectivePlaceType { NONPLACE, MATCHSCENEPLACE, LEVELDETAILPLACE };
@@ -41,8 +41,9 @@ public:
     GoalView* GetGoalView(Token goalToken) const;
 
     virtual void OnGoalResultChanged(const GoalData& goalData) = 0;
-    /// True if the view has started flying to its goal.
-    virtual bool ThrowElementIntoGoal(ElementViewAbstract& elementView, const GoalData& goalData) = 0;
+    /// The goal that a piece of that kind flies into, or null if it does not fly, in which case the goal has been shown
+    /// taking it.
+    virtual GoalAbstractView* GoalToFlyInto(ElementType elementType, const GoalData& goalData) = 0;
 
 protected:
     explicit ObjectiveAbstractView(ObjectiveType type) : shownType(type) {}
@@ -62,7 +63,7 @@ public:
     ObjectiveBasketView() : ObjectiveAbstractView(ObjectiveType::BASKET) {}
 
     void OnGoalResultChanged(const GoalData& goalData) override;
-    bool ThrowElementIntoGoal(ElementViewAbstract& elementView, const GoalData& goalData) override;
+    GoalAbstractView* GoalToFlyInto(ElementType elementType, const GoalData& goalData) override;
 };
 
 }  // namespace quillo

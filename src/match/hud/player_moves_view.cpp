@@ -1,13 +1,13 @@
 #include "match/hud/player_moves_view.h"
 
-#include "board_view/effects/move_particles.h"
 #include "core/audio/audio_manager.h"
 #include "core/util/vosk_util.h"
 #include "engine/particles/particle_system.h"
 #include "engine/resources/fields.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
-#include "rooms/rewards/reward_coins.h"
+#include "match/hud/move_particles.h"
+#include "match/hud/reward_coins.h"
 
 namespace quillo {
 namespace {

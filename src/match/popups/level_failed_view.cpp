@@ -11,8 +11,8 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "match/level/level_escape_command.h"
 #include "match/model_interface.h"
-#include "rooms/level_entry/level_escape_command.h"
 
 namespace quillo {
 namespace {

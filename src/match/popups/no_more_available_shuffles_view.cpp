@@ -4,14 +4,14 @@
 #include "core/popups/popup_kinds.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
-#include "rooms/level_entry/level_detail_match_view.h"
+#include "match/room_ports.h"
 
 namespace quillo {
 namespace {
 
 void offerRetry(PopupCommand& popupCommand) {
     // No life was lost, so the popup must not show one.
-    if (auto* detail = popupCommand.Open<LevelDetailMatchView>(PopupType::LEVEL_DETAIL_MATCH)) {
+    if (auto* detail = dynamic_cast<LevelRetryPopup*>(popupCommand.Open(PopupType::LEVEL_DETAIL_MATCH))) {
         detail->SetInfiniteLife(true);
     }
 }

@@ -11,7 +11,7 @@
 #include "engine/ui/label.h"
 #include "match/hud/objective_abstract_view.h"
 #include "match/model_interface.h"
-#include "rooms/level_entry/level_detail_match_view.h"
+#include "match/room_ports.h"
 
 namespace quillo {
 
@@ -68,7 +68,7 @@ void OutOfMovesView::OnClose() {
     if (!infiniteLives) player->DecreaseLife();
     // Closing first spares the next popup a veil over this one.
     Hide();
-    if (auto* detail = popupCommand->Open<LevelDetailMatchView>(PopupType::LEVEL_DETAIL_MATCH)) {
+    if (auto* detail = dynamic_cast<LevelRetryPopup*>(popupCommand->Open(PopupType::LEVEL_DETAIL_MATCH))) {
         detail->SetInfiniteLife(infiniteLives);
     }
 }

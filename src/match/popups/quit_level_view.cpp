@@ -3,8 +3,8 @@
 #include "core/loading/loading_view.h"
 #include "engine/inject/container.h"
 #include "engine/resources/fields.h"
+#include "match/level/level_escape_command.h"
 #include "match/model_interface.h"
-#include "rooms/level_entry/level_escape_command.h"
 
 namespace quillo {
 

@@ -1,6 +1,5 @@
 #include "match/tutorial/tutorial_view.h"
 
-#include "board_view/grid_view.h"
 #include "core/localization/quillo_localization.h"
 #include "core/util/vosk_util.h"
 #include "core/widgets/game_menu_view.h"
@@ -8,6 +7,7 @@
 #include "engine/scene/stage.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/label.h"
+#include "match/board_screen.h"
 #include "match/hand_boosters/quillo_hand_booster_panel_view.h"
 #include "match/tutorial/tutorial_data.h"
 #include "match/tutorial/tutorial_shroud_grid.h"
@@ -69,8 +69,8 @@ bool TutorialView::isActivated() const {
 }
 
 Vec2 TutorialView::ConvertToPosition(int row, int column) const {
-    const auto* gridView = engine::stage().find<GridView>();
-    return gridView ? node().toLocal(gridView->convertToPosition(row, column)) : Vec2(0);
+    const auto* gridView = engine::stage().find<BoardScreen>();
+    return gridView ? node().toLocal(gridView->cellPosition({row, column})) : Vec2(0);
 }
 
 void TutorialView::Show() {

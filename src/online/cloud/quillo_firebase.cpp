@@ -4,10 +4,9 @@
 #include "engine/engine.h"
 #include "engine/routine/routine.h"
 #include "engine/scene/stage.h"
+#include "online/room_records.h"
 #include "online/room_scene.h"
 #include "platform/social.h"
-#include "rooms/bonus/quillo_bonus_room.h"
-#include "rooms/model/room_progress.h"
 
 namespace quillo {
 namespace {
@@ -18,14 +17,6 @@ struct BackgroundSync {
     bool enabled = false;
 };
 
-/// The rooms that have cloud records: the main ones, then the bonus rooms.
-std::vector<std::string> recordedRooms() {
-    std::vector<std::string> names;
-    RoomProgress::ForEachRoom([&](int number) { names.push_back(std::to_string(number)); });
-    QuilloBonusRoom::ForEachRoom([&](const std::string& name) { names.push_back(name); });
-    return names;
-}
-
 engine::Routine awaitTask(std::function<bool()> isFinished, engine::Callback continuation) {
     for (float waited = 0; !isFinished() && waited < TASK_TIMEOUT; waited += engine::deltaTime()) {
         co_await engine::nextFrame();
@@ -35,12 +26,13 @@ engine::Routine awaitTask(std::function<bool()> isFinished, engine::Callback con
 
 }  // namespace
 
-void QuilloFirebase::Initialize(Player& player, RoomScene& roomScene) {
+void QuilloFirebase::Initialize(Player& player, RoomScene& roomScene, RoomRecords& roomRecords) {
     if (instance) return;
     engine::Node& node = engine::stage().persistentRoot().createChild("My Firebase");
     instance = &node.add<QuilloFirebase>();
     instance->player = &player;
     instance->roomScene = &roomScene;
+    instance->roomRecords = &roomRecords;
 }
 
 bool& QuilloFirebase::BackgroudSyncIsEnabled() {
@@ -71,8 +63,8 @@ void QuilloFirebase::SaveCurrentGameState(const engine::Callback& callback) {
                           .lastCompleteRoom = player->GetLastCompleteRoom()};
     player->SetFirebaseSyncTimestamp(state.timestamp);
     StoreGameState(state);
-    for (const std::string& name : recordedRooms()) {
-        if (const auto record = RoomProgress::CreateFirebaseRoom(name)) StoreRoom(name, *record);
+    for (const std::string& name : roomRecords->recordedRooms()) {
+        if (const auto record = roomRecords->record(name)) StoreRoom(name, *record);
     }
     if (callback) callback();
 }
@@ -85,10 +77,10 @@ void QuilloFirebase::LoadGameState(const GameState& state, engine::Callback call
     player->SetLastCompleteRoom(state.lastCompleteRoom);
     if (state.beansAmount > 0) player->SetBeanAmount(state.beansAmount);
 
-    for (const std::string& name : recordedRooms()) {
-        FindRoomAsync(name, [name, callback](const Room& record) {
-            RoomProgress::SetPlayerStuff(name, record);
-            if (callback && name == QuilloBonusRoom::LastRoomName) callback();
+    for (const std::string& name : roomRecords->recordedRooms()) {
+        FindRoomAsync(name, [records = roomRecords, name, callback](const Room& record) {
+            records->restore(name, record);
+            if (callback && records->isLast(name)) callback();
         });
     }
 }

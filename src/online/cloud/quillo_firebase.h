@@ -11,6 +11,7 @@
 namespace quillo {
 
 class Player;
+class RoomRecords;
 class RoomScene;
 
 /// Decides between a cloud copy of the player's progress and the device's, and applies the former.
@@ -23,7 +24,7 @@ public:
     using Room = CloudRoom;
 
     /// Creates the one instance, which lives for the rest of the run. Later calls do nothing.
-    static void Initialize(Player& player, RoomScene& roomScene);
+    static void Initialize(Player& player, RoomScene& roomScene, RoomRecords& roomRecords);
     static QuilloFirebase* Instance() { return instance; }
 
     /// While it is set, the game is saved when it loses the focus or ends, and synchronised when it is back.
@@ -68,6 +69,7 @@ private:
 
     Player* player = nullptr;
     RoomScene* roomScene = nullptr;
+    RoomRecords* roomRecords = nullptr;
     bool applicationIsRunning = true;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/room_ports.h"
 #include "rooms/level_entry/level_detail_view.h"
 
 namespace quillo {
@@ -7,7 +8,7 @@ namespace quillo {
 class ModelInterface;
 
 /// The level's details after the player has given up on it: Play tries again, and cancelling goes back to the room.
-class LevelDetailMatchView final : public LevelDetailView {
+class LevelDetailMatchView final : public LevelDetailView, public LevelRetryPopup {
 public:
     void inject(engine::Injector& injector) override;
     void describe(engine::Fields& fields) override;
@@ -16,8 +17,7 @@ public:
     void OnCancel() override;
     void RollbackLevel();
 
-    /// Hides the mark of the lost life while lives are infinite.
-    void SetInfiniteLife(bool value);
+    void SetInfiniteLife(bool value) override;
 
 private:
     ModelInterface* modelInterface = nullptr;

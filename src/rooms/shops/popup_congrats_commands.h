@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/popup_command.h"
+#include "match/room_ports.h"
 #include "rooms/shops/item_data.h"
 
 namespace quillo {
@@ -26,10 +27,11 @@ public:
 };
 
 /// Opens no popup: it tells the booster buttons which booster was bought, and the matching one switches itself on.
-class PopupBoosterPurchaseCongratsCommand final : public PopupCommand {
+class PopupBoosterPurchaseCongratsCommand final : public PopupCommand, public BoosterPurchases {
 public:
     void Open(BoosterType thePurchasedBooster, int boosterAmount);
-    BoosterType GetBoosterType() const { return boosterType; }
+    ObservationSubjectInterface& purchases() override { return *this; }
+    BoosterType GetBoosterType() const override { return boosterType; }
 
 private:
     BoosterType boosterType = BoosterType::NONE;

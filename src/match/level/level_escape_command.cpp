@@ -1,4 +1,4 @@
-#include "rooms/level_entry/level_escape_command.h"
+#include "match/level/level_escape_command.h"
 
 #include "core/player/player.h"
 #include "core/player/timer_utils.h"

@@ -1,4 +1,4 @@
-#include "online/adverts/rewarded_video_ad_btn.h"
+#include "rooms/adverts/rewarded_video_ad_btn.h"
 
 #include "core/player/player.h"
 #include "engine/base/log.h"

@@ -12,8 +12,10 @@ class Injector;
 class Grid;
 class GridView;
 class PlayerMovesView;
+class CollectedBeans;
 class PopupCommand;
 class QuilloHandBoosterPanelView;
+class RoomSceneLoader;
 class TutorialView;
 
 /// The facade of the real match scene: it hands each call to the view that shows it.
@@ -93,6 +95,8 @@ public:
 private:
     Grid* grid = nullptr;
     PopupCommand* popupCommand = nullptr;
+    RoomSceneLoader* roomSceneLoader = nullptr;
+    CollectedBeans* beanCount = nullptr;
     engine::Handle<GridView> gridView;
     engine::Handle<QuilloHandBoosterPanelView> handBoosterPanelView;
     engine::Handle<PlayerMovesView> playerMovesView;

@@ -1,4 +1,4 @@
-#include "rooms/rewards/reward_coins.h"
+#include "match/hud/reward_coins.h"
 
 #include <gmock/gmock.h>
 

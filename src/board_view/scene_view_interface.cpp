@@ -1,4 +1,4 @@
-#include "match/scene_view_interface.h"
+#include "board_view/scene_view_interface.h"
 
 #include "board/grid.h"
 #include "board_view/grid_view.h"

@@ -2,6 +2,7 @@
 
 #include "board/grid.h"
 #include "board_view/grid_view.h"
+#include "board_view/scene_view_interface.h"
 #include "core/loading/loading_view.h"
 #include "core/popups/popup_command.h"
 #include "core/popups/popup_kinds.h"
@@ -15,10 +16,8 @@
 #include "match/popups/level_completed_view.h"
 #include "match/popups/level_failed_view.h"
 #include "match/popups/out_of_moves_view.h"
-#include "match/scene_view_interface.h"
+#include "match/room_ports.h"
 #include "match/tutorial/tutorial_view.h"
-#include "rooms/bonus/quillo_bonus_room_bean_counter.h"
-#include "rooms/quillo_room_root.h"
 
 namespace quillo {
 namespace {
@@ -34,6 +33,8 @@ void findInScene(engine::Handle<View>& view) {
 void SceneViewInterface::inject(engine::Injector& in) {
     in(grid);
     in(popupCommand);
+    in(roomSceneLoader);
+    in(beanCount);
 }
 
 void SceneViewInterface::OnPostConstruct() {
@@ -61,7 +62,7 @@ void SceneViewInterface::onLevelShown() {
 }
 
 void SceneViewInterface::onLevelUnplayable() {
-    engine::stage().loadScene(QuilloRoomRoot::SCENE);
+    roomSceneLoader->LoadScene();
 }
 
 void SceneViewInterface::onPlayerMovesChanged(int moves, bool moveByPlayer) {
@@ -89,7 +90,7 @@ void SceneViewInterface::showHandBoosterShop(BoosterType target) {
 }
 
 int SceneViewInterface::collectedBeans() const {
-    return QuilloBonusRoomBeanCounter::instance ? QuilloBonusRoomBeanCounter::instance->GetAmount() : 0;
+    return beanCount->GetAmount();
 }
 
 void SceneViewInterface::addTutorial(std::vector<std::shared_ptr<TutorialData>> dataList) {

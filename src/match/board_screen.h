@@ -1,0 +1,20 @@
+#pragma once
+
+#include "board/cell.h"
+#include "core/token.h"
+#include "engine/base/geometry.h"
+#include "engine/inject/view.h"
+
+namespace quillo {
+
+/// The board on screen, as the match's HUD, tutorial and hand boosters see it; the board's view is one. They find it
+/// in the scene.
+class BoardScreen : public engine::View {
+public:
+    /// The world position of a cell's centre.
+    virtual Vec2 cellPosition(CellRC rc) const = 0;
+    /// The node that shows an element, or null.
+    virtual engine::Node* getElement(Token token) const = 0;
+};
+
+}  // namespace quillo

@@ -42,9 +42,9 @@ TEST_F(CanvasShape, FollowsTheWindowFrom4To3To21To9AndShowsBarsOnlyBeyond) {
         {{1920, 1200}, 2304, {{0, 0}, {1920, 1200}}},
         {{1024, 768}, 1920, {{0, 0}, {1024, 768}}},
         {{2520, 1080}, 3360, {{0, 0}, {2520, 1080}}},
-        // Wider than 21:9: bars at the sides only.
-        {{2560, 1080}, 3360, {{20, 0}, {2540, 1080}}},
-        {{3840, 1080}, 3360, {{660, 0}, {3180, 1080}}},
+        {{2560, 1080}, kWidestCanvas, {{0, 0}, {2560, 1080}}},
+        // Wider than the widest monitors: bars at the sides only.
+        {{3840, 1080}, kWidestCanvas, {{640, 0}, {3200, 1080}}},
         // Narrower than 4:3, and taller than wide: the whole 4:3 canvas, as large as fits.
         {{1000, 1000}, 1920, {{0, 125}, {1000, 875}}},
         {{1080, 1920}, 1920, {{0, 555}, {1080, 1365}}},
@@ -87,7 +87,7 @@ TEST_F(CanvasShape, AResizeMovesAnchoredNodesToTheNewEdgesAndTellsListenersInThe
 // Offscreen, so that the test needs no display; the picture is what the window shows.
 TEST_F(CanvasShape, ADrawnWindowOfAnyShapeHasNoBarsBetween4To3And21To9) {
     build(R"({"Canvas": {}, "children": [{"anchor": "stretch", "Image": {"color": "#ffffff"}}]})");
-    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1260, 540)}) {
+    for (const Vec2 size : {Vec2(1024, 768), Vec2(1280, 800), Vec2(1260, 540), Vec2(1280, 540)}) {
         Window window("test", size, Window::Kind::Offscreen);
         frames();
         const std::optional<RgbPicture> picture = window.snapshot();

@@ -127,7 +127,7 @@ TEST(RoomCheck, NamesWallsThatLeaveTheWidestWindowBareAndItemsPastTheNarrowest) 
     itemNamed(room, "Wall").variants[1].bounds = kCanvas;
     const std::vector<std::string> problems = texts(checkRooms({&room, 1}));
     EXPECT_THAT(problems, Contains(HasSubstr("6.json: \"Wall\" leaves the edges of a 21:9 window bare "
-                                             "in its second variant, reaching only from 0 to 2560 of -400 to 2960")));
+                                             "in its second variant, reaching only from 0 to 2560 of -427 to 2987")));
     EXPECT_THAT(
         problems,
         Contains(HasSubstr("6.json: \"Potted Plant\" reaches past the side of a 4:3 window in its third variant")));

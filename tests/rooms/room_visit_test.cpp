@@ -65,7 +65,7 @@ TEST_F(RoomVisit, TheLifeCounterFollowsTheRefill) {
 
 TEST_F(RoomVisit, ASnapshotIsTheCanvasAsTheWindowShowsItWithoutTheBars) {
     // Wider than the widest canvas, so that there are bars at the sides.
-    options.windowSize = {840, 300};
+    options.windowSize = {780, 270};
     visit(1);
     EXPECT_FALSE(root().SnapshotRoom()) << "without a window";
 
@@ -81,7 +81,7 @@ TEST_F(RoomVisit, ASnapshotIsTheCanvasAsTheWindowShowsItWithoutTheBars) {
     constexpr int kBar = 70;
     // Drawn into a target of its own, a picture's edge may be sampled a little differently.
     constexpr int kCloseEnough = 6;
-    ASSERT_EQ(std::tuple(snapshot->width, snapshot->height), std::tuple(700, 300));
+    ASSERT_EQ(std::tuple(snapshot->width, snapshot->height), std::tuple(640, 270));
     int differing = 0;
     for (int y = 0; y < snapshot->height; ++y) {
         for (int x = 0; x < snapshot->width; ++x) {

@@ -11,9 +11,9 @@ namespace quillo::roomtool {
 /// The canvas as pictures see it: the origin at the top left, y down.
 inline constexpr Box kCanvas{{0, 0}, {2560, 1440}};
 /// The window keeps the canvas's height and shows as much of its width as its shape gives, about the middle: from
-/// 1920 units at 4:3 to 3360 at 21:9. A room's walls and floor are drawn for the widest; what the player must see or
-/// tap keeps inside the narrowest.
-inline constexpr double kNarrowestWindow = 1920, kWidestWindow = 3360;
+/// 1920 units at 4:3 to 3413 at 64:27 (2560 x 1080). A room's walls and floor are drawn for the widest; what the player
+/// must see or tap keeps inside the narrowest.
+inline constexpr double kNarrowestWindow = 1920, kWidestWindow = 1440.0 * 64 / 27;
 
 /// What a window so many units wide shows of the canvas.
 constexpr Box windowOf(double width) {

@@ -7,10 +7,11 @@ namespace quillo::engine {
 
 /// The canvas is always this many units high; its width follows the window's shape.
 inline constexpr float kCanvasHeight = 1440;
-/// The widths of the narrowest and the widest shapes that the canvas takes, 4:3 and 21:9. A window of another shape
-/// shows the canvas of the nearest of the two, with bars on two sides.
-inline constexpr float kNarrowestCanvas = 1920;
-inline constexpr float kWidestCanvas = 3360;
+/// The widths of the narrowest and the widest shapes that the canvas takes: 4:3, and the 64:27 of the widest common
+/// monitors (2560 x 1080, sold as 21:9). A window of another shape shows the canvas of the nearest of the two, with
+/// bars on two sides.
+inline constexpr float kNarrowestCanvas = kCanvasHeight * 4 / 3;
+inline constexpr float kWidestCanvas = kCanvasHeight * 64 / 27;
 inline constexpr float kCanvasUnitsPerWorldUnit = 100;
 
 /// A component that lays itself out by its canvas's size, and does it again when the window takes another shape.

@@ -1,7 +1,9 @@
 #include "engine/scene/canvas.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "engine/input/input.h"
 #include "engine/render/window.h"
 #include "engine/scene/node.h"
 #include "support/engine/engine_test.h"
@@ -98,6 +100,40 @@ TEST_F(CanvasShape, ADrawnWindowOfAnyShapeHasNoBarsBetween4To3And21To9) {
         };
         EXPECT_TRUE(white(0, 0) && white(picture->width - 1, picture->height - 1)) << size.x << " x " << size.y;
     }
+}
+
+/// A key going down, as the window's system reports it.
+void pressKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    SDL_PushEvent(&event);
+}
+
+TEST_F(CanvasShape, F11AndAltEnterSwitchFullScreenAndTheGameSeesNeitherKey) {
+    Window window("test", {1280, 720}, Window::Kind::Offscreen);
+    std::vector<bool> told;
+    window.fullScreenSwitched = [&](bool fullScreen) { told.push_back(fullScreen); };
+    input().deliversKeys = true;
+    const struct {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        bool fullScreen;
+    } kPresses[] = {
+        {SDLK_F11, KMOD_NONE, true},       {SDLK_F11, KMOD_NONE, false},    {SDLK_RETURN, KMOD_LALT, true},
+        {SDLK_KP_ENTER, KMOD_RALT, false}, {SDLK_RETURN, KMOD_NONE, false},
+    };
+    for (const auto& press : kPresses) {
+        pressKey(press.key, press.modifiers);
+        window.pollEvents();
+        frames();
+        EXPECT_EQ(window.fullScreen(), press.fullScreen) << SDL_GetKeyName(press.key);
+        EXPECT_EQ(input().keyPressed(SDL_GetKeyName(press.key)), press.key == SDLK_RETURN && !press.modifiers)
+            << "only a plain Enter reaches the game";
+    }
+    EXPECT_THAT(told, testing::ElementsAre(true, false, true, false));
+    input().deliversKeys = false;
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST(RoomCheck, PassesARoomThatKeepsClear) {
     EXPECT_THAT(check({&room}), IsEmpty());
 }
 
-TEST(RoomCheck, NamesAPieceOrShellInTwoRoomsUnlessItIsStillListed) {
+TEST(RoomCheck, NamesAPieceOrShellInTwoRooms) {
     // The second room swaps its armchair for a rocking chair, and its bookcase stands under a sheet in place of
     // cartons; the third has a shell of its own.
     const Fixture first("6"), second("7", R"({"op": "replace", "path": "/items/3/piece", "value": "rocking-chair"},
@@ -82,18 +82,11 @@ TEST(RoomCheck, NamesAPieceOrShellInTwoRoomsUnlessItIsStillListed) {
     EXPECT_THAT(problems, Contains(HasSubstr("the piece \"dust-sheet\" stands in 2 rooms: 7, br2")));
     EXPECT_THAT(problems, Not(Contains(HasSubstr("shell"))));
     EXPECT_THAT(problems, Not(Contains(HasSubstr("\"cartons\""))));
-
-    // A listed sharing passes while it keeps to its rooms; a line that is no longer needed is named.
-    const std::vector<Room> rooms{first.room(), second.room(), third.room()};
-    const StillShared listed{{"sofa", {"6", "7", "br2"}}, {"shell-plain", {"6", "7"}}};
-    problems = texts(checkRooms(rooms, {}, listed));
-    EXPECT_THAT(problems, Not(Contains(HasSubstr("\"sofa\""))));
-    EXPECT_THAT(problems, Not(Contains(HasSubstr("\"shell-plain\""))));
+    // Over three rooms, each piece is named once with all the rooms it stands in.
+    problems = check({&first, &second, &third});
+    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"sofa\" stands in 3 rooms: 6, 7, br2")));
     EXPECT_THAT(problems, Contains(HasSubstr("the piece \"armchair\" stands in 2 rooms: 6, br2")));
-    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"dust-sheet\" stands in 3 rooms")));
-    const StillShared stale{{"armchair", {"6", "7"}}};
-    EXPECT_THAT(texts(checkRooms({&rooms[0], 2}, {}, stale)),
-                Contains(HasSubstr("the piece \"armchair\" is listed as shared by 6, 7, and is in 6 now")));
+    EXPECT_THAT(problems, Contains(HasSubstr("the piece \"dust-sheet\" stands in 3 rooms: 6, 7, br2")));
 }
 
 TEST(RoomCheck, NamesAnItemInABottomCornerInAnyStateAtAnyShape) {

@@ -25,7 +25,7 @@ struct Options {
     int columns = 2;
     int width = 0;
     bool marked = false;
-    std::string shipped, stillShared;
+    std::string shipped;
     std::vector<std::string> reportOnly;
     std::string window = "16:9";
     bool printNames = false;
@@ -82,8 +82,7 @@ void checkAll(const Catalogue& catalogue, const Options& options) {
         return;
     }
     const ShippedNames shipped = options.shipped.empty() ? ShippedNames{} : readShippedNames(options.shipped);
-    const StillShared stillShared = options.stillShared.empty() ? StillShared{} : readStillShared(options.stillShared);
-    const std::vector<RoomProblem> problems = checkRooms(rooms, shipped, stillShared);
+    const std::vector<RoomProblem> problems = checkRooms(rooms, shipped);
     const auto reported = [&](RoomRule rule) {
         return std::ranges::find(options.reportOnly, kRuleNames.at(rule)) != options.reportOnly.end();
     };
@@ -117,8 +116,6 @@ int main(int argc, char** argv) try {
                            "markers and price tags keep clear of the HUD and of each other at every shape of window, "
                            "and that no shipped item name is gone");
     check->add_option("--shipped", options.shipped, "The names of the items that have shipped, by room");
-    check->add_option("--still-shared", options.stillShared,
-                      "Pieces and shells let stand in the rooms listed, until they are redrawn");
     std::vector<std::string> ruleNames;
     for (const auto& [rule, name] : kRuleNames) ruleNames.push_back(name);
     check->add_option("--report-only", options.reportOnly, "Rules whose faults are printed but do not fail")

@@ -56,7 +56,7 @@ const Picture& pictureOf(const Item& item, int state) {
     return state == 0 ? item.before : item.variants[state - 1];
 }
 
-void checkPieces(std::span<const Room> rooms, const StillShared& stillShared, std::vector<RoomProblem>& problems) {
+void checkPieces(std::span<const Room> rooms, std::vector<RoomProblem>& problems) {
     std::map<std::string, std::vector<std::string>> roomsOfPiece, roomsOfShell;
     for (const Room& room : rooms) {
         std::set<std::string> pieces;
@@ -69,16 +69,9 @@ void checkPieces(std::span<const Room> rooms, const StillShared& stillShared, st
     }
     const auto report = [&](RoomRule rule, const char* what, const std::string& id,
                             const std::vector<std::string>& names) {
-        const auto allowed = stillShared.find(id);
-        const bool listed = allowed != stillShared.end();
-        if (listed && std::set(names.begin(), names.end()) == allowed->second) return;
         if (names.size() > 1) {
             problems.push_back({rule, fmt::format("the {} \"{}\" stands in {} rooms: {}", what, id, names.size(),
                                                   fmt::join(names, ", "))});
-        } else if (listed) {
-            problems.push_back({rule, fmt::format("the {} \"{}\" is listed as shared by {}, and is in {} now: "
-                                                  "take its line out",
-                                                  what, id, fmt::join(allowed->second, ", "), fmt::join(names, ", "))});
         }
     };
     for (const auto& [piece, names] : roomsOfPiece) report(RoomRule::Pieces, "piece", piece, names);
@@ -201,29 +194,9 @@ std::string writeShippedNames(std::span<const Room> rooms) {
     return lines;
 }
 
-StillShared readStillShared(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ContentError(file.string(), "cannot be read");
-    StillShared shared;
-    int number = 0;
-    for (std::string line; std::getline(in, line);) {
-        ++number;
-        if (line.empty() || line.starts_with('#')) continue;
-        std::istringstream words(line);
-        std::string id;
-        words >> id;
-        for (std::string room; words >> room;) shared[id].insert(room);
-        if (shared[id].size() < 2)
-            throw ContentError(file.string(),
-                               fmt::format("line {} is not \"<piece or shell> <room> <room>...\"", number));
-    }
-    return shared;
-}
-
-std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped,
-                                    const StillShared& stillShared) {
+std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped) {
     std::vector<RoomProblem> problems;
-    checkPieces(rooms, stillShared, problems);
+    checkPieces(rooms, problems);
     for (const Room& room : rooms) {
         checkCorners(room, problems);
         checkMarkers(room, problems);

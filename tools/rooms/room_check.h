@@ -33,17 +33,11 @@ using ShippedNames = std::map<std::string, std::set<std::string>>;
 /// Reads "<room> <item name>" lines; '#' starts a comment line.
 ShippedNames readShippedNames(const std::filesystem::path& file);
 
-/// Pieces and shells that are still let stand in several rooms until they are redrawn: the id to those rooms.
-using StillShared = std::map<std::string, std::set<std::string>>;
-/// Reads "<piece or shell> <room> <room>..." lines; '#' starts a comment line.
-StillShared readStillShared(const std::filesystem::path& file);
 /// The lines of such a file for these rooms, in order.
 std::string writeShippedNames(std::span<const Room> rooms);
 
 /// Returns one problem for each fault, naming the room's file and its item, or the piece and its rooms; none when
-/// all pass. Names are checked only for the rooms in `shipped`. A piece or shell may stand in just the rooms that
-/// `stillShared` gives it, and in no more.
-std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped = {},
-                                    const StillShared& stillShared = {});
+/// all pass. Names are checked only for the rooms in `shipped`.
+std::vector<RoomProblem> checkRooms(std::span<const Room> rooms, const ShippedNames& shipped = {});
 
 }  // namespace quillo::roomtool

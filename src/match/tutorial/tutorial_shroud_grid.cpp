@@ -64,8 +64,24 @@ void TutorialShroudGrid::Reset() {
 }
 
 void TutorialShroudGrid::Show(const TutorialData& step, TutorialView& view) {
-    constexpr Vec2 kBubbleMargin{70, 110};
     tutorialView = &view;
+    txtHint->SetText(step.txtHint);
+    txtButton->node().parent()->setActive(!step.txtButton.empty());
+    if (!step.txtButton.empty()) txtButton->SetText(step.txtButton);
+    place(step);
+    const float scale = gHint->localScale().x;
+    gHint->setLocalScale(scale * 0.8f);
+    tween::scale(*gHint, scale, kPopSeconds).ease(Ease::OutBack);
+    setPartsVisible(true);
+}
+
+void TutorialShroudGrid::onCanvasResized() {
+    if (!tutorialView || !gHint->activeSelf()) return;
+    if (const TutorialData* step = tutorialView->getCurrentTutorialData()) place(*step);
+}
+
+void TutorialShroudGrid::place(const TutorialData& step) {
+    constexpr Vec2 kBubbleMargin{70, 110};
     const float scale = QuilloConst::GRID_SCALE() / kUsualGridScale;
 
     std::vector<Rect> obstacles;
@@ -81,14 +97,9 @@ void TutorialShroudGrid::Show(const TutorialData& step, TutorialView& view) {
             obstacles.push_back(worldToLocal.bounds(clear->worldTransform().bounds(clear->rect())));
         }
     }
-
-    txtHint->SetText(step.txtHint);
-    txtButton->node().parent()->setActive(!step.txtButton.empty());
-    if (!step.txtButton.empty()) txtButton->SetText(step.txtButton);
+    tween::kill(*gHint);
     gHint->setLocalPosition(clearPlace(step.hintPos, gHint->size() * scale + kBubbleMargin, obstacles));
-    gHint->setLocalScale(scale * 0.8f);
-    tween::scale(*gHint, scale, kPopSeconds).ease(Ease::OutBack);
-    setPartsVisible(true);
+    gHint->setLocalScale(scale);
 }
 
 void TutorialShroudGrid::Hide() {

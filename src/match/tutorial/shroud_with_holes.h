@@ -22,6 +22,8 @@ public:
     void describe(engine::Fields& fields) override;
     void draw(engine::DrawList& list) const override;
     bool covers(Vec2 localPoint) const override;
+    /// Whether the point is drawn dimmed or on a rim.
+    bool draws(Vec2 localPoint) const;
 
 private:
     struct Patch {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/localization/quillo_text_localization.h"
 #include "core/quillo_const.h"
@@ -24,12 +25,12 @@ constexpr float kUsualGridScale = 1.05f;
 constexpr Vec2 kArrowRise{0, 2.2f};
 constexpr float kPopSeconds = 0.25f;
 
-/// The place nearest to `wanted` at which a box of that size is on screen and covers none of the obstacles.
-Vec2 clearPlace(Vec2 wanted, Vec2 size, const std::vector<Rect>& obstacles) {
+/// The place nearest to `wanted` at which a box of that size is on screen and covers none of the obstacles, if any.
+std::optional<Vec2> clearPlace(Vec2 wanted, Vec2 size, const std::vector<Rect>& obstacles) {
     constexpr int kStep = 20;
     constexpr int kReach = 60;
     const Rect onScreen = Rect::around(Vec2(0), engine::camera().canvasSize() - size);
-    Vec2 best = wanted;
+    std::optional<Vec2> best;
     float nearest = std::numeric_limits<float>::max();
     for (int row = -kReach; row <= kReach; ++row) {
         for (int column = -kReach; column <= kReach; ++column) {
@@ -97,9 +98,15 @@ void TutorialShroudGrid::place(const TutorialData& step) {
             obstacles.push_back(worldToLocal.bounds(clear->worldTransform().bounds(clear->rect())));
         }
     }
+    // Smaller where the window leaves no room for it beside the holes, as a narrow one may.
+    constexpr float kShrinks[] = {1, 0.9f, 0.8f, 0.7f};
     tween::kill(*gHint);
-    gHint->setLocalPosition(clearPlace(step.hintPos, gHint->size() * scale + kBubbleMargin, obstacles));
-    gHint->setLocalScale(scale);
+    for (const float shrink : kShrinks) {
+        const auto place = clearPlace(step.hintPos, gHint->size() * scale * shrink + kBubbleMargin, obstacles);
+        gHint->setLocalPosition(place.value_or(step.hintPos));
+        gHint->setLocalScale(scale * shrink);
+        if (place) break;
+    }
 }
 
 void TutorialShroudGrid::Hide() {

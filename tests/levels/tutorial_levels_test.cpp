@@ -141,9 +141,10 @@ protected:
         const GridView& board = *engine::stage().find<GridView>();
         for (const CellRC cell : step.holes) {
             const Vec2 middle = board.convertToPosition(cell);
-            EXPECT_TRUE(std::ranges::any_of(shroud.holes(), [&](const engine::Rect& hole) {
-                return shroud.node().worldTransform().bounds(hole).contains(middle);
-            })) << "no hole over a cell: " << step.text;
+            EXPECT_TRUE(std::ranges::any_of(
+                shroud.holes(),
+                [&](const engine::Rect& hole) { return shroud.node().worldTransform().bounds(hole).contains(middle); }))
+                << "no hole over a cell: " << step.text;
         }
     }
 
@@ -270,8 +271,8 @@ INSTANTIATE_TEST_SUITE_P(, TutorialLevels, testing::Combine(testing::ValuesIn(kL
 // Each seed gives other pieces, not another layout: the usual window is enough.
 INSTANTIATE_TEST_SUITE_P(, TutorialLevelsSweep,
                          testing::Combine(testing::ValuesIn(kLessons), testing::Values(Vec2{1280, 720})), nameOf);
-INSTANTIATE_TEST_SUITE_P(, TutorialLevelsResized, testing::Combine(testing::Values(kLessons[1]), testing::Values(kWindows[1])),
-                         nameOf);
+INSTANTIATE_TEST_SUITE_P(, TutorialLevelsResized,
+                         testing::Combine(testing::Values(kLessons[1]), testing::Values(kWindows[1])), nameOf);
 
 }  // namespace
 }  // namespace quillo

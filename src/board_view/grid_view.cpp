@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "board/element_route_map.h"
 #include "board_view/quillo_cell_view.h"
@@ -93,6 +94,7 @@ void GridView::onGridInitialized(const GridData& data) {
     cellExists.assign(static_cast<std::size_t>(rowCount) * columnCount, false);
     if (!data.cells.empty()) createCells(data.cells);
     for (const ElementData& element : data.elements) CreateElement(element);
+    cellsLaid();
 }
 
 void GridView::createCells(const std::vector<CellData>& cells) {
@@ -112,6 +114,22 @@ void GridView::createCells(const std::vector<CellData>& cells) {
 
 bool GridView::hasCell(CellRC rc) const {
     return rc.IsValid() && rc.row < rowCount && rc.column < columnCount && cellExists[rc.row * columnCount + rc.column];
+}
+
+engine::Rect GridView::cellArea() const {
+    // From a cell's edge to the outer side of the frame.
+    constexpr float kFrame = 24;
+    constexpr Vec2 kHalfCell = kCell / 2.0f;
+    engine::Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (int row = 0; row < rowCount; ++row) {
+        for (int column = 0; column < columnCount; ++column) {
+            if (!hasCell({row, column})) continue;
+            const Vec2 middle = convertToLocalPosition(row, column);
+            area.min = glm::min(area.min, middle - kHalfCell - kFrame);
+            area.max = glm::max(area.max, middle + kHalfCell + kFrame);
+        }
+    }
+    return area.empty() ? engine::Rect{} : node().worldTransform().bounds(area);
 }
 
 void GridView::trimToCells(ElementViewAbstract& view) {

@@ -3,6 +3,7 @@
 #include "match/hand_boosters/booster_animation_view_abstract.h"
 #include "match/hand_boosters/hand_booster_asset_view.h"
 #include "match/hand_boosters/quillo_hand_booster_panel_view.h"
+#include "match/hud/beside_board_layout.h"
 #include "match/hud/goal_view.h"
 #include "match/hud/health_bar_view.h"
 #include "match/hud/hunter_view.h"
@@ -29,6 +30,7 @@ namespace quillo {
 
 void registerMatchComponents(engine::ComponentRegistry& registry) {
     registry.add<MatchGameRoot>("MatchGameRoot");
+    registry.add<BesideBoardLayout>("BesideBoardLayout");
     registry.add<GoalView>("GoalView");
     registry.add<GoalViewSign>("GoalViewSign");
     registry.add<GoalResultView>("GoalResultView");

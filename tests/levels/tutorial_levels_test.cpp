@@ -44,16 +44,21 @@ const Lesson kLessons[] = {
     {286, {SIMPLE, BUBBLE_SPONGE}},
 };
 
-class TutorialLevels : public GameTest, public testing::WithParamInterface<Lesson> {
+/// The narrowest shape that the canvas takes, the usual one and the widest.
+const Vec2 kWindows[] = {{1024, 768}, {1280, 720}, {2520, 1080}};
+
+class TutorialLevels : public GameTest, public testing::WithParamInterface<std::tuple<Lesson, Vec2>> {
 protected:
+    static const Lesson& lesson() { return std::get<0>(GetParam()); }
+
     /// Follows the tutorial in both test groups, and skips it, at a later step with each seed.
     void takeLesson(int seed) {
         for (const bool isTester : {false, true}) {
             SCOPED_TRACE(fmt::format("seed {}{}", seed, isTester ? ", a tester" : ""));
-            const std::vector<Step> steps = tutorialScript(GetParam().level, isTester);
+            const std::vector<Step> steps = tutorialScript(lesson().level, isTester);
 
             start(seed, isTester);
-            EXPECT_EQ(kindsAt(steps.front().holes), isTester ? GetParam().showsToTesters : GetParam().shows);
+            EXPECT_EQ(kindsAt(steps.front().holes), isTester ? lesson().showsToTesters : lesson().shows);
             for (std::size_t i = 0; i < steps.size(); ++i) follow(steps[i], i);
             expectFreePlay();
 
@@ -67,19 +72,19 @@ protected:
     void start(int seed, bool isTester) {
         quit();
         options.game.seed = seed;
+        options.windowSize = std::get<1>(GetParam());
         // A match scene that is started by itself does not look for the group's own file.
         const char* group = isTester ? Player::LEVELS_TESTER_TAG : "R";
-        files.write(fmt::format("Data/Levels/{}.json", GetParam().level), levelText(GetParam().level, group));
+        files.write(fmt::format("Data/Levels/{}.json", lesson().level), levelText(lesson().level, group));
         driver();
         platform::prefs().deleteAll();
         platform::prefs().setString("ABTestGroup", group);
-        driver().startMatch(GetParam().level);
+        driver().startMatch(lesson().level);
         driver().settle();
     }
 
     static MatchScene scene() { return MatchScene::current().value(); }
 
-private:
     static std::set<ElementType> kindsAt(const std::vector<CellRC>& cells) {
         std::set<ElementType> kinds;
         for (const CellRC cell : cells) {
@@ -95,7 +100,7 @@ private:
         ASSERT_EQ(shown->txtHint, step.text);
         driver().wait(1);
         expectHolesInSight(step);
-        EXPECT_EQ(shown->targetableTokens.size(), GetParam().targeted.contains(index) ? 1u : 0u) << step.text;
+        EXPECT_EQ(shown->targetableTokens.size(), lesson().targeted.contains(index) ? 1u : 0u) << step.text;
 
         const int moves = bound<Player>().Moves;
         const auto* swap = std::get_if<Step::Swap>(&step.action);
@@ -117,14 +122,50 @@ private:
         }
         EXPECT_FALSE(kindsAt(step.holes).contains(NONE)) << step.text;
         EXPECT_THAT(screen::flawedTexts(), testing::IsEmpty());
+        EXPECT_THAT(scene().viewMismatches(), testing::IsEmpty()) << step.text;
         expectLaidOut(step, *shroud);
+        expectHolesOverCells(step, *shroud);
+        expectHudClearOfBoard();
+    }
+
+    static engine::Rect areaOf(const engine::Node& node) { return node.worldTransform().bounds(node.rect()); }
+
+    /// Each of the step's cells shows through a hole, and the shroud dims the whole window.
+    static void expectHolesOverCells(const Step& step, const ShroudWithHoles& shroud) {
+        const engine::Rect screen = areaOf(*engine::stage().findTagged("MainCanvas"));
+        EXPECT_EQ(areaOf(shroud.node()), screen);
+        for (const Vec2 corner : {screen.min, screen.max, Vec2(screen.min.x, screen.max.y)}) {
+            EXPECT_TRUE(shroud.draws(shroud.node().toLocal(corner + (screen.center() - corner) * 0.01f)));
+        }
+        if (std::holds_alternative<Step::Gift>(step.action)) return;
+        const GridView& board = *engine::stage().find<GridView>();
+        for (const CellRC cell : step.holes) {
+            const Vec2 middle = board.convertToPosition(cell);
+            EXPECT_TRUE(std::ranges::any_of(
+                shroud.holes(),
+                [&](const engine::Rect& hole) { return shroud.node().worldTransform().bounds(hole).contains(middle); }))
+                << "no hole over a cell: " << step.text;
+        }
+    }
+
+    /// The moves, the goals and the level's header stand on the screen, beside the board and clear of it.
+    static void expectHudClearOfBoard() {
+        const engine::Rect screen = areaOf(*engine::stage().findTagged("MainCanvas"));
+        const engine::Rect board = engine::stage().find<GridView>()->cellArea();
+        ASSERT_FALSE(board.empty());
+        for (const char* name : {"Moves", "Goals/List", "Level Header", "Level Rollback Button"}) {
+            const engine::Node* part = engine::stage().root().findBelow(name);
+            ASSERT_TRUE(part) << name;
+            const engine::Rect area = areaOf(*part);
+            EXPECT_TRUE(screen.contains(area.min) && screen.contains(area.max)) << name << " is off the screen";
+            EXPECT_TRUE(area.intersection(board).empty()) << name << " stands on the board";
+        }
     }
 
     /// The holes, the bubble, the arrow and the hand boosters are on the screen with a margin, the bubble covers no
     /// button, and the boosters stand clear of the board.
     static void expectLaidOut(const Step& step, const ShroudWithHoles& shroud) {
         constexpr float kMargin = 24;  // in canvas units
-        const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
         const engine::Rect screen = areaOf(shroud.node());
         const float margin = kMargin * screen.width() / engine::camera().canvasSize().x;
         const engine::Rect inner{screen.min + margin, screen.max - margin};
@@ -184,12 +225,54 @@ TEST_P(TutorialLevelsSweep, CanBeFollowedAndSkippedOnManySeeds) {
     for (int seed = 2; seed <= 20; ++seed) takeLesson(seed);
 }
 
-std::string nameOf(const testing::TestParamInfo<Lesson>& lesson) {
-    return std::to_string(lesson.param.level);
+class TutorialLevelsResized : public TutorialLevels {
+protected:
+    void resize(Vec2 window) {
+        SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+        driver().resize(window);
+        expectHudClearOfBoard();
+    }
+};
+
+// In the frame that the window takes another shape: in a step, in the cascade of its swap, and with a popup open.
+TEST_P(TutorialLevelsResized, LayOutAgainAtOnceWhenTheWindowChanges) {
+    const std::vector<Step> steps = tutorialScript(lesson().level, false);
+    ASSERT_GE(steps.size(), 2u);
+    const auto* swap = std::get_if<Step::Swap>(&steps.front().action);
+    ASSERT_TRUE(swap);
+    start(1, false);
+    for (const Vec2 window : kWindows) {
+        resize(window);
+        expectHolesInSight(steps.front());
+    }
+
+    driver().swap(swap->from, swap->to);
+    for (const Vec2 window : kWindows) {
+        driver().wait(0.1);
+        resize(window);
+    }
+    driver().settle();
+    driver().wait(1);
+    expectHolesInSight(steps[1]);
+
+    run("tap ButtonClicked; settle; tap OnLevelRollbackButtonClicked; settle");
+    ASSERT_THAT(screen::popups(), testing::Not(testing::IsEmpty()));
+    for (const Vec2 window : kWindows) resize(window);
+    EXPECT_THAT(scene().viewMismatches(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(, TutorialLevels, testing::ValuesIn(kLessons), nameOf);
-INSTANTIATE_TEST_SUITE_P(, TutorialLevelsSweep, testing::ValuesIn(kLessons), nameOf);
+std::string nameOf(const testing::TestParamInfo<std::tuple<Lesson, Vec2>>& info) {
+    const auto& [lesson, window] = info.param;
+    return fmt::format("{}_{}x{}", lesson.level, window.x, window.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TutorialLevels, testing::Combine(testing::ValuesIn(kLessons), testing::ValuesIn(kWindows)),
+                         nameOf);
+// Each seed gives other pieces, not another layout: the usual window is enough.
+INSTANTIATE_TEST_SUITE_P(, TutorialLevelsSweep,
+                         testing::Combine(testing::ValuesIn(kLessons), testing::Values(Vec2{1280, 720})), nameOf);
+INSTANTIATE_TEST_SUITE_P(, TutorialLevelsResized,
+                         testing::Combine(testing::Values(kLessons[1]), testing::Values(kWindows[1])), nameOf);
 
 }  // namespace
 }  // namespace quillo

@@ -54,4 +54,8 @@ bool ShroudWithHoles::covers(Vec2 localPoint) const {
     return Graphic::covers(localPoint) && !anyContains(openings, localPoint);
 }
 
+bool ShroudWithHoles::draws(Vec2 localPoint) const {
+    return std::ranges::any_of(patches, [localPoint](const Patch& patch) { return patch.area.contains(localPoint); });
+}
+
 }  // namespace quillo

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "core/localization/quillo_text_localization.h"
 #include "core/quillo_const.h"
@@ -24,12 +25,12 @@ constexpr float kUsualGridScale = 1.05f;
 constexpr Vec2 kArrowRise{0, 2.2f};
 constexpr float kPopSeconds = 0.25f;
 
-/// The place nearest to `wanted` at which a box of that size is on screen and covers none of the obstacles.
-Vec2 clearPlace(Vec2 wanted, Vec2 size, const std::vector<Rect>& obstacles) {
+/// The place nearest to `wanted` at which a box of that size is on screen and covers none of the obstacles, if any.
+std::optional<Vec2> clearPlace(Vec2 wanted, Vec2 size, const std::vector<Rect>& obstacles) {
     constexpr int kStep = 20;
     constexpr int kReach = 60;
     const Rect onScreen = Rect::around(Vec2(0), engine::camera().canvasSize() - size);
-    Vec2 best = wanted;
+    std::optional<Vec2> best;
     float nearest = std::numeric_limits<float>::max();
     for (int row = -kReach; row <= kReach; ++row) {
         for (int column = -kReach; column <= kReach; ++column) {
@@ -64,8 +65,24 @@ void TutorialShroudGrid::Reset() {
 }
 
 void TutorialShroudGrid::Show(const TutorialData& step, TutorialView& view) {
-    constexpr Vec2 kBubbleMargin{70, 110};
     tutorialView = &view;
+    txtHint->SetText(step.txtHint);
+    txtButton->node().parent()->setActive(!step.txtButton.empty());
+    if (!step.txtButton.empty()) txtButton->SetText(step.txtButton);
+    place(step);
+    const float scale = gHint->localScale().x;
+    gHint->setLocalScale(scale * 0.8f);
+    tween::scale(*gHint, scale, kPopSeconds).ease(Ease::OutBack);
+    setPartsVisible(true);
+}
+
+void TutorialShroudGrid::onCanvasResized() {
+    if (!tutorialView || !gHint->activeSelf()) return;
+    if (const TutorialData* step = tutorialView->getCurrentTutorialData()) place(*step);
+}
+
+void TutorialShroudGrid::place(const TutorialData& step) {
+    constexpr Vec2 kBubbleMargin{70, 110};
     const float scale = QuilloConst::GRID_SCALE() / kUsualGridScale;
 
     std::vector<Rect> obstacles;
@@ -81,14 +98,15 @@ void TutorialShroudGrid::Show(const TutorialData& step, TutorialView& view) {
             obstacles.push_back(worldToLocal.bounds(clear->worldTransform().bounds(clear->rect())));
         }
     }
-
-    txtHint->SetText(step.txtHint);
-    txtButton->node().parent()->setActive(!step.txtButton.empty());
-    if (!step.txtButton.empty()) txtButton->SetText(step.txtButton);
-    gHint->setLocalPosition(clearPlace(step.hintPos, gHint->size() * scale + kBubbleMargin, obstacles));
-    gHint->setLocalScale(scale * 0.8f);
-    tween::scale(*gHint, scale, kPopSeconds).ease(Ease::OutBack);
-    setPartsVisible(true);
+    // Smaller where the window leaves no room for it beside the holes, as a narrow one may.
+    constexpr float kShrinks[] = {1, 0.9f, 0.8f, 0.7f};
+    tween::kill(*gHint);
+    for (const float shrink : kShrinks) {
+        const auto place = clearPlace(step.hintPos, gHint->size() * scale * shrink + kBubbleMargin, obstacles);
+        gHint->setLocalPosition(place.value_or(step.hintPos));
+        gHint->setLocalScale(scale * shrink);
+        if (place) break;
+    }
 }
 
 void TutorialShroudGrid::Hide() {

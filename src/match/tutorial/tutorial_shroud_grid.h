@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/input.h"
+#include "engine/scene/canvas.h"
 #include "engine/scene/component.h"
 
 namespace quillo {
@@ -16,7 +17,9 @@ struct TutorialData;
 /// One tutorial step on screen: the shroud with its holes, the bubble and the arrow. Its node is active exactly while a
 /// step is. Template fields: `gShroud`, `gHint`, `tutorialArrow`, `txtHint`, `txtButton`, and `keepClear`, the nodes
 /// that the bubble must leave in sight, such as the row of hand boosters.
-class TutorialShroudGrid final : public engine::Component, public engine::PointerHandler {
+class TutorialShroudGrid final : public engine::Component,
+                                 public engine::PointerHandler,
+                                 public engine::CanvasListener {
 public:
     void describe(engine::Fields& fields) override;
 
@@ -24,6 +27,8 @@ public:
     void Reset();
     void Show(const TutorialData& step, TutorialView& view);
     void Hide();
+    /// Places the step's shroud, arrow and bubble again for the window's new shape.
+    void onCanvasResized() override;
 
     /// "NEXT" goes on to the next step; any other caption ends the tutorial.
     void ButtonClicked();
@@ -31,6 +36,8 @@ public:
     void onPointerUp(const engine::Pointer& pointer) override;
 
 private:
+    /// The holes over the step's cells, the arrow at its target, and the bubble where it covers neither.
+    void place(const TutorialData& step);
     void setPartsVisible(bool visible);
     void showNext();
 

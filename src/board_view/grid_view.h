@@ -56,10 +56,7 @@ public:
     CellRC ConvertToCell(Vec2 point) const;
     /// False for a hole, and outside the board.
     bool hasCell(CellRC rc) const;
-    /// The box, in world units, around the cells and the frame that runs round them; empty before they are laid.
-    engine::Rect cellArea() const;
-    /// The cells have been laid, and `cellArea` tells where.
-    engine::Event<> cellsLaid;
+    engine::Rect cellArea() const override;
     /// Until `stopTrimming`, a view shows only over the cells of the board: it slides in from under the frame, behind
     /// a hole and past a notch's corner, and never over the room. Its cut follows it at the end of each frame.
     void trimToCells(ElementViewAbstract& view);

@@ -2,6 +2,7 @@
 
 #include "board/cell.h"
 #include "core/token.h"
+#include "engine/base/event.h"
 #include "engine/base/geometry.h"
 #include "engine/inject/view.h"
 
@@ -15,6 +16,10 @@ public:
     virtual Vec2 cellPosition(CellRC rc) const = 0;
     /// The node that shows an element, or null.
     virtual engine::Node* getElement(Token token) const = 0;
+    /// The box, in world units, around the cells and the frame that runs round them; empty before they are laid.
+    virtual engine::Rect cellArea() const = 0;
+    /// The cells have been laid, and `cellArea` tells where.
+    engine::Event<> cellsLaid;
 };
 
 }  // namespace quillo

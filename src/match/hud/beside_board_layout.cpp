@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "board_view/grid_view.h"
 #include "engine/render/graphic.h"
 #include "engine/resources/fields.h"
 #include "engine/scene/node.h"
+#include "match/board_screen.h"
 
 namespace quillo {
 namespace {

@@ -8,7 +8,7 @@
 
 namespace quillo {
 
-class GridView;
+class BoardScreen;
 
 /// Keeps the panels to the left of the board, and the level's header above them, clear of the board: where the window
 /// leaves less room beside the board than the template gives them, they shrink together and stand in the middle of the
@@ -34,7 +34,7 @@ private:
     /// Back to the template's place and size.
     void restore();
 
-    engine::Handle<GridView> board;
+    engine::Handle<BoardScreen> board;
     std::vector<engine::Handle<engine::Node>> panels;
     engine::Handle<engine::Node> header;
     std::vector<Placed> placed;

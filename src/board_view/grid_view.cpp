@@ -117,19 +117,26 @@ bool GridView::hasCell(CellRC rc) const {
 }
 
 engine::Rect GridView::cellArea() const {
+    return cellAreaBetween(std::numeric_limits<float>::lowest(), std::numeric_limits<float>::max());
+}
+
+engine::Rect GridView::cellAreaBetween(float bottom, float top) const {
     // From a cell's edge to the outer side of the frame.
     constexpr float kFrame = 24;
     constexpr Vec2 kHalfCell = kCell / 2.0f;
+    const engine::Affine toWorld = node().worldTransform();
     engine::Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (int row = 0; row < rowCount; ++row) {
         for (int column = 0; column < columnCount; ++column) {
             if (!hasCell({row, column})) continue;
             const Vec2 middle = convertToLocalPosition(row, column);
-            area.min = glm::min(area.min, middle - kHalfCell - kFrame);
-            area.max = glm::max(area.max, middle + kHalfCell + kFrame);
+            const engine::Rect cell = toWorld.bounds({middle - kHalfCell - kFrame, middle + kHalfCell + kFrame});
+            if (cell.max.y <= bottom || cell.min.y >= top) continue;
+            area.min = glm::min(area.min, cell.min);
+            area.max = glm::max(area.max, cell.max);
         }
     }
-    return area.empty() ? engine::Rect{} : node().worldTransform().bounds(area);
+    return area.empty() ? engine::Rect{} : area;
 }
 
 void GridView::trimToCells(ElementViewAbstract& view) {

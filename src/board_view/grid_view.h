@@ -57,6 +57,7 @@ public:
     /// False for a hole, and outside the board.
     bool hasCell(CellRC rc) const;
     engine::Rect cellArea() const override;
+    engine::Rect cellAreaBetween(float bottom, float top) const override;
     /// Until `stopTrimming`, a view shows only over the cells of the board: it slides in from under the frame, behind
     /// a hole and past a notch's corner, and never over the room. Its cut follows it at the end of each frame.
     void trimToCells(ElementViewAbstract& view);

@@ -18,6 +18,9 @@ public:
     virtual engine::Node* getElement(Token token) const = 0;
     /// The box, in world units, around the cells and the frame that runs round them; empty before they are laid.
     virtual engine::Rect cellArea() const = 0;
+    /// The same box for the rows of cells that reach into the band of world heights from `bottom` to `top`: what
+    /// something at that height must keep clear of. Empty where no row reaches.
+    virtual engine::Rect cellAreaBetween(float bottom, float top) const = 0;
     /// The cells have been laid, and `cellArea` tells where.
     engine::Event<> cellsLaid;
 };

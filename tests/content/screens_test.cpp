@@ -33,8 +33,8 @@ namespace {
 /// high. It is where labels stop shrinking and take a second line, unless a scale above them makes them smaller.
 constexpr float kReadablePixels = 15;
 
-/// 4:3, 16:9 and a little wider than 21:9, which has bars at the sides.
-const Vec2 kWindows[] = {{1024, 768}, {1920, 1080}, {2560, 1080}};
+/// 4:3, 16:9 at the size that readable text is measured at, and the widest monitors.
+const Vec2 kWindows[] = {{1024, 768}, {1280, 720}, {2560, 1080}};
 
 /// How far a popup's panel, button or text may stand out of the window, in canvas units: an outline or a shadow.
 constexpr float kOverhang = 4;

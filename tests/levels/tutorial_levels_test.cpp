@@ -158,7 +158,8 @@ protected:
             ASSERT_TRUE(part) << name;
             const engine::Rect area = areaOf(*part);
             EXPECT_TRUE(screen.contains(area.min) && screen.contains(area.max)) << name << " is off the screen";
-            EXPECT_TRUE(area.intersection(board).empty()) << name << " stands on the board";
+            const engine::Rect rows = engine::stage().find<GridView>()->cellAreaBetween(area.min.y, area.max.y);
+            EXPECT_TRUE(area.intersection(rows).empty()) << name << " stands on the board";
         }
     }
 

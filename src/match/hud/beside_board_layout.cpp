@@ -47,12 +47,14 @@ void BesideBoardLayout::describe(engine::Fields& fields) {
     fields.required("board", board);
     fields.required("panels", panels);
     fields.field("header", header);
+    fields.field("tucked", tucked);
 }
 
 void BesideBoardLayout::onStart() {
     for (const engine::Handle<Node>& node : panels)
         placed.push_back({node, node->anchoredPosition(), node->localScale()});
     if (header) placed.push_back({header, header->anchoredPosition(), header->localScale()});
+    if (tucked) placed.push_back({tucked, tucked->anchoredPosition(), tucked->localScale()});
     board->cellsLaid.subscribe(*this, [this] { layOut(); });
     layOut();
 }
@@ -94,12 +96,34 @@ void BesideBoardLayout::layOut() {
     }
 
     if (!header) return;
-    const Rect heading = extentOf(*header);
+    Rect heading = extentOf(*header);
     if (heading.empty()) return;
-    const bool besideBoard = heading.min.y < boardArea.max.y && heading.max.y > boardArea.min.y;
-    if (besideBoard) scale = std::min(scale, std::max(0.0f, (boardArea.min.x - gap - left) / heading.width()));
-    scaleAbout(*header, {heading.min.x, header->worldPosition().y}, scale);
+    // The header keeps its size unless rows of the board stand at its height, and then it shrinks only as far as
+    // they ask, so that its text stays as large as it can: beside a notch at the board's top it has more room.
+    const auto roomBeside = [&](const Rect& area) {
+        const Rect rows = board->cellAreaBetween(area.min.y, area.max.y);
+        return rows.empty() ? std::numeric_limits<float>::max() : rows.min.x - gap - left;
+    };
+    if (tucked && roomBeside(heading) < heading.width()) {
+        // No room for the header and its button side by side: the button goes under the header's right end.
+        const Rect own = header->worldTransform().bounds(header->rect());
+        const Rect button = extentOf(*tucked);
+        tucked->setWorldPosition(tucked->worldPosition() +
+                                 Vec2(own.max.x - button.max.x, own.min.y - gap / 2 - button.max.y));
+        heading = extentOf(*header);
+    }
+    const float headerScale = std::clamp(roomBeside(heading) / heading.width(), 0.0f, 1.0f);
+    scaleAbout(*header, {heading.min.x, header->worldPosition().y}, headerScale);
     header->setWorldPosition(header->worldPosition() + Vec2(left - heading.min.x, 0));
+
+    // The panels below make way for a header that has grown downwards.
+    const float headerBottom = extentOf(*header).min.y;
+    float panelsTop = std::numeric_limits<float>::lowest();
+    for (const engine::Handle<Node>& panel : panels) panelsTop = std::max(panelsTop, extentOf(*panel).max.y);
+    if (const float overlap = panelsTop + gap - headerBottom; overlap > 0) {
+        for (const engine::Handle<Node>& panel : panels)
+            panel->setWorldPosition(panel->worldPosition() - Vec2(0, overlap));
+    }
 }
 
 }  // namespace quillo

@@ -13,7 +13,7 @@ class BoardScreen;
 /// Keeps the panels to the left of the board, and the level's header above them, clear of the board: where the window
 /// leaves less room beside the board than the template gives them, they shrink together and stand in the middle of the
 /// room that there is, the header aligned with them. It lays them out again when the board is laid and when the window
-/// takes another shape. Template fields: `board`, `panels` and `header`.
+/// takes another shape. Template fields: `board`, `panels`, `header` and `tucked`.
 class BesideBoardLayout final : public engine::Component, public engine::CanvasListener {
 public:
     /// The least room between the panels and the window's edge or the board, in canvas units.
@@ -37,6 +37,8 @@ private:
     engine::Handle<BoardScreen> board;
     std::vector<engine::Handle<engine::Node>> panels;
     engine::Handle<engine::Node> header;
+    /// A part of the header that goes under it where the header and it have no room side by side.
+    engine::Handle<engine::Node> tucked;
     std::vector<Placed> placed;
 };
 

@@ -139,6 +139,10 @@ TEST_P(RoomTutorialsAtEveryShape, TheRingIsExplainedAtNineItemsAndTheStarItemOnc
     buy(offered().back());
     run("tap OnOK");
     EXPECT_THAT(screen::texts(), Contains(HasSubstr("bonus decor item")));
+    for (const engine::Image* arrow : pointer.getAllInChildren<engine::Image>()) {  // nothing to point at
+        const engine::Rect area = arrow->node().worldTransform().bounds(arrow->node().rect());
+        EXPECT_TRUE(area.intersection(engine::camera().view()).empty()) << "the arrow shows";
+    }
     run("tap OnOK");
     comeBack();
     EXPECT_FALSE(shows("Bonus Stuff Tutorial"));

@@ -262,6 +262,24 @@ TEST_P(TutorialLevelsResized, LayOutAgainAtOnceWhenTheWindowChanges) {
     EXPECT_THAT(scene().viewMismatches(), testing::IsEmpty());
 }
 
+// A banner that slides in keeps to the window's left edge while the window changes under it.
+class NotificationBanner : public GameTest {};
+
+TEST_F(NotificationBanner, SlidesInToTheEdgeOfTheWindowThatItHasWhenItStops) {
+    run("start match 3; settle");
+    auto& views = bound<MatchViewInterface>();
+    views.addTutorial({std::make_shared<TutorialData>(
+        TutorialData{.txtHint = "Moves", .actionType = TutorialActionType::NOTIFICATION})});
+    views.showTutorial();
+    run("wait 0.3");  // halfway in
+    driver().resize({1024, 768});
+    run("wait 0.5");
+    const engine::Node& banner = *engine::stage().findNode("Notification");
+    ASSERT_TRUE(banner.activeInHierarchy());
+    const float width = banner.worldTransform().bounds(banner.rect()).width();
+    EXPECT_NEAR(banner.worldPosition().x, engine::camera().view().min.x + 0.45f * width, 0.01f);
+}
+
 std::string nameOf(const testing::TestParamInfo<std::tuple<Lesson, Vec2>>& info) {
     const auto& [lesson, window] = info.param;
     return fmt::format("{}_{}x{}", lesson.level, window.x, window.y);

@@ -2,8 +2,11 @@
 
 #include "drive/screen.h"
 #include "engine/resources/template.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "rooms/decor/quillo_room_stuff_view.h"
 #include "rooms/tutorials/map_hint_abstract.h"
+#include "rooms/tutorials/quillo_room_stuff_tutorial.h"
 #include "rooms/tutorials/quillo_tutorial_map.h"
 #include "support/game/room_scene_test.h"
 
@@ -38,6 +41,24 @@ void expectBubbleInSightAndClearOfTheButtons(const char* tutorial) {
     }
 }
 
+/// In the browser's steps the arrow stands just above its button, and no part of Rud lies over a button.
+void expectArrowAtTheBrowsersButton(const char* name) {
+    const auto areaOf = [](const engine::Node& node) { return node.worldTransform().bounds(node.rect()); };
+    const engine::Node& browser = *engine::stage().findNode("Browser");
+    const engine::Node& button = *browser.find(name);
+    const Vec2 pointer = engine::stage().findNode("Stuff Tutorial")->find("Pointer")->worldPosition();
+    EXPECT_NEAR(pointer.x, button.worldPosition().x, 0.01f) << "the arrow points beside " << name;
+    EXPECT_GT(pointer.y, areaOf(button).max.y) << "the arrow stands in " << name;
+    EXPECT_LT(pointer.y, areaOf(button).max.y + 0.3f) << "the arrow stands far above " << name;
+    const engine::Node& rud = *engine::stage().findNode("Stuff Tutorial")->find("Bubble/Rud");
+    for (const engine::Image* part : rud.getAllInChildren<engine::Image>()) {
+        for (const engine::Button* choice : browser.getAllInChildren<engine::Button>()) {
+            EXPECT_TRUE(areaOf(part->node()).intersection(areaOf(choice->node())).empty())
+                << "Rud's " << part->node().name << " covers " << choice->node().name;
+        }
+    }
+}
+
 class RoomTutorialsAtEveryShape : public RoomTutorials, public testing::WithParamInterface<Vec2> {
 protected:
     RoomTutorialsAtEveryShape() { options.windowSize = GetParam(); }
@@ -55,8 +76,12 @@ TEST_P(RoomTutorialsAtEveryShape, TheFirstOnesArrowLeadsFromTheFloorToTheFirstLe
         EXPECT_EQ(stored("Room-Tutorial-Step"), step);
         EXPECT_THAT(screen::texts(), Contains(HasSubstr(said)));
         EXPECT_THAT(screen::flawedTexts(), IsEmpty());
-        EXPECT_EQ(shows("Play"), step++ == 4);
+        EXPECT_EQ(shows("Play"), step == 4);
         expectBubbleInSightAndClearOfTheButtons("Stuff Tutorial");
+        if (step == 2 || step == 3) run("wait 0.3");  // for the browser's bounce
+        if (step == 2) expectArrowAtTheBrowsersButton("Variant 2");
+        if (step == 3) expectArrowAtTheBrowsersButton("Apply");
+        ++step;
         tapRoom({-700, 520});  // the room ignores it
         tapWhereTheArrowPoints();
     }
@@ -64,6 +89,16 @@ TEST_P(RoomTutorialsAtEveryShape, TheFirstOnesArrowLeadsFromTheFloorToTheFirstLe
     EXPECT_THAT(screen::popups(), ElementsAre("LEVEL_DETAIL"));
     comeBack();
     EXPECT_FALSE(shows("Stuff Tutorial"));
+}
+
+TEST_F(RoomTutorials, TheBrowsersArrowFollowsTheBrowserWhereverItStands) {
+    run("start room; settle");
+    buy("Floor");
+    engine::Node& browser = *engine::stage().findNode("Browser");
+    browser.setAnchoredPosition(browser.anchoredPosition() + Vec2(0, 850));  // as for an item that it would hide
+    engine::stage().findNode("Stuff Tutorial")->get<QuilloRoomStuffTutorial>()->Invalidate();
+    run("wait 0.3");
+    expectArrowAtTheBrowsersButton("Variant 2");
 }
 
 TEST_F(RoomTutorials, QuittingAfterBuyingTheFloorResumesAtThePlayButton) {
@@ -104,6 +139,10 @@ TEST_P(RoomTutorialsAtEveryShape, TheRingIsExplainedAtNineItemsAndTheStarItemOnc
     buy(offered().back());
     run("tap OnOK");
     EXPECT_THAT(screen::texts(), Contains(HasSubstr("bonus decor item")));
+    for (const engine::Image* arrow : pointer.getAllInChildren<engine::Image>()) {  // nothing to point at
+        const engine::Rect area = arrow->node().worldTransform().bounds(arrow->node().rect());
+        EXPECT_TRUE(area.intersection(engine::camera().view()).empty()) << "the arrow shows";
+    }
     run("tap OnOK");
     comeBack();
     EXPECT_FALSE(shows("Bonus Stuff Tutorial"));

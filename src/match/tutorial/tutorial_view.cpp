@@ -79,18 +79,22 @@ void TutorialView::Show() {
     if (handBoosterPanelView) handBoosterPanelView->SetEnabledOnly(currentTutorialData->targetBoosterType);
 }
 
+// The banner is placed from the window's left edge in every frame of its slide, so that it follows a resize.
 void TutorialView::ShowAsNotification() {
     engine::Node& banner = *gNotification;
-    const float left = -node().parent()->size().x / 2;
-    const float width = banner.size().x * banner.localScale().x;
+    const auto placeAt = [this](float widths) {
+        engine::Node& shown = *gNotification;
+        const float left = -node().parent()->size().x / 2;
+        shown.setLocalPosition({left + widths * shown.size().x * shown.localScale().x, kBannerHeight});
+    };
     txtNotification->setText(QuilloLocalization::GetString(currentTutorialData->txtHint));
     banner.setActive(true);
-    banner.setLocalPosition({left + kBannerHidden * width, kBannerHeight});
+    placeAt(kBannerHidden);
     tween::kill(banner);
     tween::sequence(banner)
-        .append(tween::moveLocalX(banner, left + kBannerShown * width, kBannerSlideSeconds).ease(Ease::OutBack))
-        .interval(kBannerHoldSeconds)
-        .append(tween::moveLocalX(banner, left + kBannerHidden * width, kBannerSlideSeconds).ease(Ease::InBack))
+        .append(tween::value(banner, kBannerHidden, kBannerShown, kBannerSlideSeconds, placeAt).ease(Ease::OutBack))
+        .append(tween::value(banner, kBannerShown, kBannerShown, kBannerHoldSeconds, placeAt))
+        .append(tween::value(banner, kBannerShown, kBannerHidden, kBannerSlideSeconds, placeAt).ease(Ease::InBack))
         .callback([this, step = currentTutorialData] {
             gNotification->setActive(false);
             if (step == currentTutorialData && isActivated()) hideTutorial();

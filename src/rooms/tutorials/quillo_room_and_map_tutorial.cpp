@@ -95,12 +95,16 @@ std::optional<Vec2> QuilloRoomAndMapTutorial::bubblePositionOf(int step) const {
 
 void QuilloRoomAndMapTutorial::SetBubblePositon(Vec2 position) {
     tutorialBubble->setLocalPosition(inSight(position));
+    onBubblePlaced();
 }
 
 void QuilloRoomAndMapTutorial::onCanvasResized() {
     if (!GetActive() || IsComplete()) return;
     SetCurrentStepArrow();
-    if (const auto position = bubblePositionOf(currentStep)) tutorialBubble->setLocalPosition(inSight(*position));
+    if (const auto position = bubblePositionOf(currentStep)) {
+        tutorialBubble->setLocalPosition(inSight(*position));
+        onBubblePlaced();
+    }
 }
 
 // On a canvas narrower than the one a position was chosen for, the bubble moves in from the side.

@@ -68,6 +68,8 @@ protected:
     int completeStep() const { return static_cast<int>(bubbleTexts.size()); }
     /// The position moved sideways as far as it takes to keep the bubble `bubbleMargin` inside its parent.
     Vec2 inSight(Vec2 position) const;
+    /// Called whenever the bubble has been put at its place for the step, also after the canvas is resized.
+    virtual void onBubblePlaced() {}
 
     engine::Handle<engine::Node> tutorialBubble;
 
